@@ -1,0 +1,74 @@
+// A table window without a screen, for tests, the simulator and benchmarks.
+// Cards reach their places at once, message boxes are answered from a script
+// the caller gives, and everything shown is recorded so that it can be
+// checked afterwards.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/untWindowOps.h"
+
+struct TShownMessage {
+    std::string Text;
+    std::string Caption;
+    TMsgIcon Icon;
+    TMsgButtons Buttons;
+    TModalResult Answer;
+};
+
+class THeadlessTable : public TWindowOps {
+public:
+    int Width = 592;
+    int Height = 357;
+
+    // What the window shows now.
+    std::string Status;
+    std::array<TSeatLabel, 3> SeatLabels;
+    std::string Totals;
+    TCursor Cursor = TCursor::Default;
+    int Trump = -1;  // suit shown in the trump labels, -1 none yet
+    bool LogoVisible = true;
+    int AnimInterval = 0;
+    int TableColorApplied = 0;  // how often ApplyTableColor ran
+
+    // The debug log, as OEM lines; KeepDebug false discards it.
+    bool KeepDebug = true;
+    std::vector<std::string> DebugLines;
+
+    // Message boxes: answered from Answers first, then by Answerer, then
+    // with OK for a notice and Cancel for a question.
+    std::deque<TModalResult> Answers;
+    std::function<TModalResult(const TShownMessage&)> Answerer;
+    std::vector<TShownMessage> Messages;
+
+    // Runs whenever the engine lets window events be processed; a test or
+    // tool feeds its mouse records and requests from here.
+    std::function<void()> OnProcessMessages;
+
+    int TableWidth() const override { return Width; }
+    int TableHeight() const override { return Height; }
+    void SetCardPlace(TCard card, std::uint16_t flags, const TRect& place, std::uint8_t holder) override;
+    void WaitAnimation() override;
+    void AnimTimerTimer() override {}
+    void SetAnimInterval(int milliseconds) override { AnimInterval = milliseconds; }
+    void SetHighlight(int card) override;
+    void ShowTrump(int suit) override { Trump = suit; }
+    void ShowLogo() override { LogoVisible = true; }
+    void HideLogo() override { LogoVisible = false; }
+    void ApplyTableColor() override { ++TableColorApplied; }
+    void SetStatusText(const std::string& text) override { Status = text; }
+    void SetSeatLabel(int seat, const TSeatLabel& label) override { SeatLabels.at(seat) = label; }
+    void SetTotalsText(const std::string& text) override { Totals = text; }
+    void SetCursor(TCursor cursor) override { Cursor = cursor; }
+    void ClearDebug() override { DebugLines.clear(); }
+    void AddDebugLine(const std::string& oemLine) override;
+    bool DebugWanted() const override { return KeepDebug; }
+    TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
+                            TMsgButtons buttons) override;
+    void ProcessMessages() override;
+    void WaitForEvents(int) override { ProcessMessages(); }
+};

@@ -1,0 +1,62 @@
+#include "game/untTypes.h"
+
+#include "game/untSound.h"
+#include "settings/untOptions.h"
+
+std::uint8_t TrumpSuit = 0;
+std::int32_t CardWidth = 71;
+std::int32_t CardHeight = 96;
+std::array<TCardSprite, CardCount> CardSprites;
+std::array<TCard, CardCount> DrawOrder;
+
+namespace {
+constexpr std::array<char, 4> SuitLetters{'P', 'K', 'B', 'C'};
+constexpr std::array<std::string_view, 9> RankShortNames{"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
+
+const bool cardStateInitialised = (ResetCardState(), true);
+}
+
+void ResetCardState()
+{
+    CardSprites.fill(TCardSprite{});
+    for (int i = 0; i < CardCount; ++i)
+        DrawOrder[i] = static_cast<TCard>(i);
+}
+
+void MoveRectTo(TRect& rect, std::int32_t x, std::int32_t y)
+{
+    rect.Right += x - rect.Left;
+    rect.Bottom += y - rect.Top;
+    rect.Left = x;
+    rect.Top = y;
+}
+
+std::string CardResourceName(TCard card)
+{
+    const int number = CardRank(card) + 6;
+    std::string name(1, SuitLetters[CardSuit(card)]);
+    name += static_cast<char>('0' + number / 10);
+    name += static_cast<char>('0' + number % 10);
+    return name;
+}
+
+std::string CardShortName(TCard card)
+{
+    std::string name(1, SuitGlyphs[CardSuit(card)]);
+    name += RankShortNames[CardRank(card)];
+    return name;
+}
+
+bool CardBeats(TCard a, TCard b)
+{
+    if (CardSuit(a) == CardSuit(b))
+        return CardRank(a) > CardRank(b);
+    return CardSuit(a) == TrumpSuit;
+}
+
+void PlayEffect(int index)
+{
+    if (!SoundEnabled || index < 0 || index >= static_cast<int>(EffectNames.size()))
+        return;
+    PlaySoundFile(ExecutableFolder() + std::string(EffectNames[index]) + ".WAV");
+}

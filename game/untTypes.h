@@ -1,0 +1,100 @@
+// Cards, suits and ranks, the rule of which card beats which, and the
+// display state every part of the program shares: the trump suit, the card
+// size, one display record per card and the painting order of the cards.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using TCard = std::uint8_t;  // 0..35: suit * 9 + rank
+inline constexpr TCard NoCard = 255;
+inline constexpr int CardCount = 36;
+
+// Holder ids; the seats 0..2 are also the ids of their hands.
+enum : std::uint8_t {
+    hHuman = 0,
+    hLeft = 1,
+    hRight = 2,
+    hDeck = 3,
+    hDiscard = 4,
+    hTable = 5,
+    hNone = 255,
+};
+
+// Half-open rectangle in table coordinates: Left and Top inside, Right and
+// Bottom outside.
+struct TRect {
+    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const TRect&) const = default;
+    std::int32_t Width() const { return Right - Left; }
+    std::int32_t Height() const { return Bottom - Top; }
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+};
+
+// Moves the rectangle so that its top-left corner is at (x, y), keeping its size.
+void MoveRectTo(TRect& rect, std::int32_t x, std::int32_t y);
+
+// Flags of a card's display record.
+enum : std::uint16_t {
+    sfShown = 1,      // painted at all
+    sfFaceDown = 2,   // the back is painted
+    sfMoving = 4,     // a move is running
+    sfLifted = 8,     // the move is a hop: back to the start at the target
+    sfFlipping = 0x10 // turning over
+};
+
+// How one card is shown. The pictures themselves (the face and the painted
+// image) belong to the window, which keeps them per card beside this record.
+struct TCardSprite {
+    std::uint16_t Flags = 0;
+    TRect Place;
+    std::uint8_t Holder = 0;
+    std::int32_t StartX = 0, StartY = 0;
+    std::int32_t TargetX = 0, TargetY = 0;
+    std::int32_t Step = 0, Steps = 0;
+    std::int32_t FlipStep = 0;
+};
+
+extern std::uint8_t TrumpSuit;
+extern std::int32_t CardWidth;
+extern std::int32_t CardHeight;
+extern std::array<TCardSprite, CardCount> CardSprites;
+// Painting order: index 0 is painted first (bottom-most), 35 last.
+extern std::array<TCard, CardCount> DrawOrder;
+
+// Back to the state at program start: nothing shown, the identity order.
+void ResetCardState();
+
+inline constexpr std::array<std::string_view, 4> SuitNames{"Пики", "Крести", "Буби", "Черви"};
+// The bytes an OEM screen font draws as the suit symbols ♠ ♣ ♦ ♥.
+inline constexpr std::array<char, 4> SuitGlyphs{'\x06', '\x05', '\x04', '\x03'};
+
+inline std::uint8_t CardSuit(TCard card) { return card / 9; }
+inline std::uint8_t CardRank(TCard card) { return card % 9; }
+inline bool IsRedSuit(std::uint8_t suit) { return suit >= 2; }
+
+// "P06" .. "C14": suit letter and rank + 6; the name of the card's picture.
+std::string CardResourceName(TCard card);
+// Suit glyph byte followed by the rank's short text ("10", "В", "Т", ...).
+std::string CardShortName(TCard card);
+// a beats b: same suit and higher rank, or a is a trump and b is not.
+bool CardBeats(TCard a, TCard b);
+
+// The sound effects, by index.
+enum TEffect : int {
+    efTusovka = 0,
+    efRazdacha = 1,
+    efJump = 2,
+    efHod = 3,
+    efHodKozyr = 4,
+    efHodErr = 5,
+    efBito = 6,
+    efTake = 7,
+};
+inline constexpr std::array<std::string_view, 8> EffectNames{
+    "TUSOVKA", "RAZDACHA", "JUMP", "HOD", "HODKOZYR", "HODERR", "BITO", "TAKE"};
+
+// Plays the effect's WAV file from the executable's folder when sound is on.
+void PlayEffect(int index);

@@ -1,0 +1,56 @@
+// The settings: global values read by name wherever they are needed.
+// They hold their defaults from program start until the settings file is
+// read and applied; the options dialog changes them while the program runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// Colours are 0x00BBGGRR values, red in the low byte.
+using TColor = std::uint32_t;
+
+// Section Game
+extern int mGamerCard;        // cards a hand is filled up to
+extern int ZaRazStart;        // cards per portion in the opening deal
+extern bool HintBySelecting;  // only playable cards can be picked
+extern bool AskBreakGame;     // abandoning a running game asks first
+
+// Section View
+extern std::uint8_t SortMode;  // 0..4, how the human's hand is sorted
+extern TColor Table;           // table colour
+extern TColor Ramka;           // frame colour of the active card
+extern bool TopOnStart;        // the top ten opens at start-up
+
+// Section Animate
+extern bool AnimateMoving;
+extern int FrameTime;  // milliseconds per animation frame
+extern int MoveVelocity;  // pixels per second
+extern bool AnimatePerevorot;
+extern int mIntTrans;  // frames of a card turning over
+extern bool AnimateSelecting;
+
+// Section Adv
+extern bool SoundEnabled;
+extern bool AutoOnFly;
+extern int MouseStopDelay;  // whole seconds
+extern bool AutoOnSelfFly;
+
+// Section Debug
+extern bool Spy;
+
+// Seat 0 the human, 1 the left and 2 the right computer player.
+inline constexpr std::array<std::string_view, 3> DefaultNames{"Неизвестный", "Бивис", "Батхед"};
+
+// Puts every setting back to its default, as at program start.
+void ResetSettings();
+
+// The four View keys folded into one sort mode. When the hand is sorted but
+// neither radio choice is made, it is sorted by rank.
+std::uint8_t SortModeFromKeys(bool doSort, bool byMast, bool otdelKozir);
+
+// The file and the dialog hold frames per second (CadrSec); the program
+// keeps milliseconds per frame. A zero or negative input gives 0 rather
+// than a division by zero.
+int FrameTimeFromCadrSec(int cadrSec);
+int CadrSecFromFrameTime(int frameTime);

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing the game need.
+# Run as root on Debian 12 (bookworm); safe to run again.
+set -eu
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends \
+    build-essential cmake pkg-config \
+    qt6-base-dev qt6-multimedia-dev libqt6multimedia6 \
+    libgtest-dev libgmock-dev libbenchmark-dev \
+    libsodium-dev \
+    xvfb xauth fonts-dejavu-core fonts-liberation
