@@ -1,5 +1,10 @@
 #include "ai/untAI.h"
 
+#include <cassert>
+#include <charconv>
+
+#include "game/untWindowOps.h"
+
 std::array<std::uint8_t, CardCount> CardKnowledge = [] {
     std::array<std::uint8_t, CardCount> all{};
     all.fill(Unknown);
@@ -12,3 +17,189 @@ std::int32_t TableCount = 0;
 std::uint8_t ActingSeat = 1;
 std::array<TCard, CardCount> ActingHand{};
 std::int32_t ActingHandCount = 0;
+
+namespace {
+
+// The acting hand as one bit per card, so that the loops over all 36 cards
+// test membership in one step instead of searching the hand each time.
+std::uint64_t ActingHandMask()
+{
+    std::uint64_t mask = 0;
+    for (std::int32_t i = 0; i < ActingHandCount; ++i)
+        mask |= std::uint64_t{1} << ActingHand[i];
+    return mask;
+}
+
+bool InMask(std::uint64_t mask, int card) { return (mask >> card) & 1; }
+
+// b of n in percent. The engine never asks a measure while its count is 0
+// (some card is always live, and a defender's cards are always its own or
+// unknown); should it happen anyway the measure reads 0 instead of failing.
+std::int32_t Percent(std::int32_t b, std::int32_t n) { return n > 0 ? b * 100 / n : 0; }
+
+void AppendNumber(std::string& line, std::int32_t value)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    line.append(digits, end);
+}
+
+void AppendValues(std::string& line, std::initializer_list<TLogValue> values)
+{
+    for (const TLogValue& value : values) {
+        line += value.Label;
+        AppendNumber(line, value.Value);
+    }
+}
+
+}  // namespace
+
+void ResetKnowledge() { CardKnowledge.fill(Unknown); }
+
+bool InActingHand(TCard card)
+{
+    for (std::int32_t i = 0; i < ActingHandCount; ++i)
+        if (ActingHand[i] == card)
+            return true;
+    return false;
+}
+
+std::int32_t OthersCardCount()
+{
+    return HolderCounts[hHuman] + HolderCounts[hLeft] + HolderCounts[hRight] - HolderCounts[ActingSeat];
+}
+
+std::int32_t CardStrength(TCard card)
+{
+    const std::uint64_t own = ActingHandMask();
+    std::int32_t n = 0, b = 0;
+    for (int x = 0; x < CardCount; ++x) {
+        if (CardKnowledge[x] == hDiscard || InMask(own, x))
+            continue;
+        ++n;
+        if (CardBeats(card, static_cast<TCard>(x)))
+            ++b;
+    }
+    return Percent(b, n);
+}
+
+std::int32_t AttackChance(TCard card, std::uint8_t defenderSeat)
+{
+    const std::uint64_t own = ActingHandMask();
+    std::int32_t n = 0, b = 0;
+    for (int x = 0; x < CardCount; ++x) {
+        const std::uint8_t where = CardKnowledge[x];
+        if ((where != defenderSeat && where != Unknown) || InMask(own, x))
+            continue;
+        ++n;
+        if (!CardBeats(static_cast<TCard>(x), card))
+            ++b;
+    }
+    return Percent(b, n);
+}
+
+std::int32_t PairValue(TCard card, bool deckNotEmpty)
+{
+    std::int32_t b = 0;
+    for (std::int32_t i = 0; i < ActingHandCount; ++i) {
+        const TCard p = ActingHand[i];
+        if (p == card || CardRank(p) != CardRank(card))
+            continue;
+        if (deckNotEmpty && CardSuit(p) == TrumpSuit)
+            continue;
+        ++b;
+    }
+    return b * 100 / 3;
+}
+
+std::int32_t ThrowInRisk(TCard card)
+{
+    const std::uint8_t rank = CardRank(card);
+    for (std::int32_t i = 0; i < TableCount; ++i)
+        if (CardRank(TableCards[i]) == rank)
+            return 0;
+
+    const std::uint64_t own = ActingHandMask();
+    std::int32_t known = 0, unsure = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const int x = suit * 9 + rank;
+        if (InMask(own, x))
+            continue;
+        switch (CardKnowledge[x]) {
+        case hHuman:
+        case hLeft:
+        case hRight:
+            ++known;
+            break;
+        case hDiscard:
+        case hTable:
+            break;
+        default:  // unknown, or the deck's face-up bottom card
+            ++unsure;
+            break;
+        }
+    }
+    return (known + unsure / 2) * 100 / 3;
+}
+
+void AssignUnknownCards()
+{
+    for (std::int32_t i = 0; i < ActingHandCount; ++i)
+        CardKnowledge[ActingHand[i]] = ActingSeat;
+
+    for (std::uint8_t seat = hHuman; seat <= hRight; ++seat) {
+        if (seat == ActingSeat || HolderCounts[seat] <= 0)
+            continue;
+        for (std::uint8_t& where : CardKnowledge)
+            if (where == Unknown)
+                where = seat;
+        return;
+    }
+}
+
+std::int32_t BestPosition(std::span<const std::int32_t> scores, std::int32_t count, TBetter better)
+{
+    assert(count <= static_cast<std::int32_t>(scores.size()));
+    if (count <= 0)
+        return -1;
+    std::int32_t r = count - 1;
+    for (std::int32_t i = count - 2; i >= 0; --i) {
+        const bool replaces = better == TBetter::Higher ? scores[i] > scores[r] : scores[i] < scores[r];
+        if (replaces)
+            r = i;
+    }
+    return r;
+}
+
+void DebugHeader(std::string_view action)
+{
+    if (!CardTable->DebugWanted())
+        return;
+    std::string line = "AI №";
+    AppendNumber(line, ActingSeat);
+    line += action;
+    DebugLine(std::string());
+    DebugLine(line);
+}
+
+void DebugValuesBlock(std::initializer_list<TLogValue> values)
+{
+    if (!CardTable->DebugWanted())
+        return;
+    std::string line;
+    AppendValues(line, values);
+    DebugLine(std::string());
+    DebugLine(line);
+}
+
+void DebugCardLine(TCard card, std::initializer_list<TLogValue> details, std::int32_t score)
+{
+    if (!CardTable->DebugWanted())
+        return;
+    std::string line = CardShortName(card);
+    line += ": ";
+    AppendValues(line, details);
+    line += " >> ";
+    AppendNumber(line, score);
+    DebugLine(line);
+}

@@ -1,0 +1,157 @@
+#include "players/untTop.h"
+
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "game/untCodePage.h"
+#include "game/untWindowOps.h"
+#include "settings/untOptions.h"
+
+// The ratings stored in players' files were produced with the x87 80-bit
+// format; the same steps in double give other results for some records.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "PlayerRating needs long double to be the x87 80-bit extended format");
+
+TTopList TopList;
+std::array<TGamerStat, SeatCount> Seats;
+
+namespace {
+
+// The records hold their start state from the very start, before main runs.
+const bool recordsInitialised = (ResetRecords(), true);
+
+// The bytes a name is ordered by: its Windows-1251 form, the code page the
+// names have always been compared in. A name that cannot be converted (a
+// character the code page lacks, or broken UTF-8 from a hand-edited file)
+// is ordered by its UTF-8 bytes instead, so it still has a fixed place.
+std::string NameKey(const std::string& name)
+{
+    std::string ansi;
+    return Utf8ToAnsi(name, ansi) ? ansi : name;
+}
+
+// The first of rows 1..10 named name; the spare row when there is none.
+int RowOfName(const std::string& name)
+{
+    for (int row = 1; row <= TopListRows; ++row)
+        if (TopRow(row).Name == name)
+            return row;
+    return TopSpareRow;
+}
+
+}  // namespace
+
+TGamerStat& TopRow(int row)
+{
+    if (row < 1 || row > TopSpareRow)
+        throw std::out_of_range("TopRow: no row " + std::to_string(row));
+    return TopList[row - 1];
+}
+
+void ResetRecords()
+{
+    for (TGamerStat& row : TopList)
+        row.Clear();
+    for (TGamerStat& seat : Seats)
+        seat.Clear();
+    Seats[1].Name = DefaultNames[1];
+    Seats[2].Name = DefaultNames[2];
+}
+
+std::int32_t PlayerRating(const TGamerStat& stat)
+{
+    if (stat.Games == 0)
+        return 0;
+    // Every step is stored to a volatile so that it is rounded to the 64-bit
+    // significand on its own, exactly once, and the compiler cannot fold or
+    // rearrange the chain: the rounding of q, s and t is what decides the
+    // result when t lands just below a whole number (0, 4, 5 gives 19.99..).
+    // The difference is taken in 64 bits so that no counters overflow; it is
+    // exact in the extended format either way.
+    volatile long double diff = static_cast<long double>(std::int64_t{stat.Wins} - stat.Loses);
+    volatile long double games = static_cast<long double>(stat.Games);
+    volatile long double q = diff / games;
+    volatile long double s = q + 1.0L;
+    volatile long double t = s * 100.0L;
+    // |q| <= 2^32, so t fits in 64 bits; the cast truncates toward zero.
+    // Absurd counters from a hand-edited file keep the low 32 bits.
+    const std::int64_t whole = static_cast<std::int64_t>(t);
+    return static_cast<std::int32_t>(whole - 100);
+}
+
+bool ComesBefore(const TGamerStat& a, const TGamerStat& b)
+{
+    const bool aNamed = !a.Name.empty();
+    const bool bNamed = !b.Name.empty();
+    if (aNamed != bNamed)
+        return aNamed;
+    const std::int32_t aRating = PlayerRating(a);
+    const std::int32_t bRating = PlayerRating(b);
+    if (aRating != bRating)
+        return aRating > bRating;
+    // Unused rows are ordered by rating alone.
+    if (!aNamed)
+        return false;
+    if (a.Wins != b.Wins)
+        return a.Wins > b.Wins;
+    if (a.Loses != b.Loses)
+        return a.Loses < b.Loses;
+    // std::string compares its chars as unsigned bytes, and a name before
+    // any longer one that begins with it.
+    return NameKey(a.Name) < NameKey(b.Name);
+}
+
+void SortTopList()
+{
+    // A plain bubble sort over eleven rows: pass p carries the first of the
+    // remaining rows up to row p. It only swaps a row with one that strictly
+    // comes before it, so records equal in every key keep their order.
+    for (int pass = 1; pass <= TopListSize - 1; ++pass)
+        for (int row = TopListSize - 1; row >= pass; --row)
+            if (ComesBefore(TopRow(row + 1), TopRow(row)))
+                std::swap(TopRow(row), TopRow(row + 1));
+    TopRow(TopSpareRow).Clear();
+}
+
+void MergeSeats()
+{
+    // One seat at a time, sorting in between: a seat that lands in the spare
+    // row and sorts below row 10 is dropped before the next seat comes in.
+    for (const TGamerStat& seat : Seats) {
+        TopRow(RowOfName(seat.Name)) = seat;
+        SortTopList();
+    }
+}
+
+void FetchSeats()
+{
+    for (TGamerStat& seat : Seats) {
+        const int row = RowOfName(seat.Name);
+        if (row != TopSpareRow)
+            seat = TopRow(row);
+    }
+}
+
+void RenamePlayer(const std::string& oldName, const std::string& newName)
+{
+    if (oldName.empty())
+        return;
+    // Both are copies: the caller may pass a seat's own name.
+    const std::string from = oldName;
+    const std::string to = newName;
+    for (int row = 1; row <= TopListRows; ++row)
+        if (TopRow(row).Name == from)
+            TopRow(row).Name = to;
+    for (TGamerStat& seat : Seats)
+        if (seat.Name == from)
+            seat.Name = to;
+}
+
+void ShowTotals()
+{
+    const TGamerStat& human = Seats[0];
+    CardTable->SetTotalsText("Побед: " + std::to_string(human.Wins) + " Поражений: " + std::to_string(human.Loses) +
+                             "\rИгр: " + std::to_string(human.Games) +
+                             " Рейтинг игрока: " + std::to_string(PlayerRating(human)));
+}
