@@ -8,8 +8,9 @@
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 
-// The ratings stored in players' files were produced with the x87 80-bit
-// format; the same steps in double give other results for some records.
+// The rating decides the order of the list, and it has always been worked out
+// in the x87 80-bit format; the same steps in double give other results for
+// some records (1 win in 20 games rates 5 there instead of 4).
 static_assert(std::numeric_limits<long double>::digits == 64,
               "PlayerRating needs long double to be the x87 80-bit extended format");
 
