@@ -252,6 +252,12 @@ TCardPlace TNaStole::GetCardPlace(std::int32_t position)
     return place;
 }
 
+TRect DeckArea(std::int32_t w, std::int32_t h)
+{
+    const std::int32_t w3 = w / 3;
+    return {w3 + w3 / 4 + 5, 5, 2 * w3 - 5, h / 3};
+}
+
 void LayoutGameHolders(std::int32_t w, std::int32_t h, TPack& deck, TOtboy& discard, TNaStole& table,
                        THuman& human, TAI& left, TAI& right)
 {
@@ -262,7 +268,7 @@ void LayoutGameHolders(std::int32_t w, std::int32_t h, TPack& deck, TOtboy& disc
     const std::uint16_t aiFlags = Spy ? sfShown : sfShown | sfFaceDown;
     constexpr std::uint16_t faceDown = sfShown | sfFaceDown;
 
-    deck.Create({w3 + w3 / 4 + 5, 5, 2 * w3 - 5, h3}, 2, 1, faceDown, 0, hDeck, 0, 0);
+    deck.Create(DeckArea(w, h), 2, 1, faceDown, 0, hDeck, 0, 0);
     discard.Create({2 * w3 + 5, 2 * h3 + 5, w - 5, h - 5}, 0, 0, faceDown, 0, hDiscard, 0, 0);
     table.Create({5, h3 + 5, w - 5, 2 * h3}, 0, 0, sfShown, 0, hTable, 0, 1);
     human.Create({5, 2 * h3 + 5, 2 * w3 - 5, h - 5}, MaxHumanStep, 0, sfShown, SortMode, hHuman, 1, 2);

@@ -125,6 +125,9 @@ public:
     TCardPlace GetCardPlace(std::int32_t position) override;
 };
 
+// The deck's area on a table of width w and height h.
+TRect DeckArea(std::int32_t w, std::int32_t h);
+
 // Configures the six holders of a game for a table area of width w and height
 // h, reading SortMode, Spy and MaxHumanStep as they are now. Holders that
 // already hold cards keep them.

@@ -91,7 +91,8 @@ public:
 
     // Handles the window events already waiting and returns.
     virtual void ProcessMessages() = 0;
-    // Sleeps until a window event arrives or the time runs out.
+    // Sleeps until a window event arrives, or the time runs out when
+    // maxMilliseconds is not negative, and handles what arrived.
     virtual void WaitForEvents(int maxMilliseconds) = 0;
 };
 

@@ -1,0 +1,341 @@
+// A bout: the seat order, the rules of which move is allowed, the moves
+// themselves, the opening of every bout and the status line and seat labels
+// that show whose turn it is.
+#include <array>
+#include <string>
+
+#include "ai/untAI.h"
+#include "game/untGame.h"
+#include "game/untWindowOps.h"
+#include "players/untTop.h"
+
+namespace {
+
+// What each seat's label says now.
+std::array<std::string, 3> SeatTexts;
+
+const std::string& SeatName(int seat)
+{
+    return Seats[seat].Name;
+}
+
+std::string StatusText(std::uint8_t state, bool aborted, int throwInLeft)
+{
+    switch (state) {
+    case gsNewGame:
+        return "Начало новой игры";
+    case gsDealing:
+        return "Раздача карт";
+    case gsNewBout:
+        return "Начало нового захода";
+    case gsOver:
+        return aborted ? "Игра прервана пользователем" : "Игра закончена";
+    case gsAttack:
+        return (Attacker == hHuman ? std::string("Ты ходишь") : SeatName(Attacker) + " ходит") +
+               (Defender == hHuman ? std::string(" к тебе") : " к игроку " + SeatName(Defender));
+    case gsThrowIn:
+        return (Attacker == hHuman ? std::string("Ты подкидываешь") : SeatName(Attacker) + " подкидывает") +
+               (Defender == hHuman ? std::string(" тебе") : " игроку " + SeatName(Defender)) + ", еще можно " +
+               std::to_string(throwInLeft) + " карт(ы).";
+    case gsDefend:
+        return Defender == hHuman ? std::string("Отбивайся") : SeatName(Defender) + " пытается отбиться";
+    case gsDecide:
+        return (Defender == hHuman ? std::string("Решай:") : SeatName(Defender) + " решает:") +
+               " забирать карты со стола, или в отбой";
+    case gsTake:
+        return Defender == hHuman ? std::string("Забирай карты!") : SeatName(Defender) + " забирает карты домой.";
+    default:
+        return std::string();
+    }
+}
+
+// The verb after the name on a seat's label; nullptr keeps the label's text.
+const char* SeatVerb(int seat, std::uint8_t state, int attacker, int defender)
+{
+    if (seat == defender) {
+        switch (state) {
+        case gsAttack:
+        case gsDefend:
+            return "бъется";
+        case gsThrowIn:
+            return "принимает";
+        case gsDecide:
+            return "думает";
+        case gsTake:
+            return "забирает";
+        default:
+            return "";
+        }
+    }
+    if (seat == attacker) {
+        switch (state) {
+        case gsAttack:
+        case gsDefend:
+            return seat == Leader ? "заходит" : "ходит";
+        case gsThrowIn:
+            return "подкидывает";
+        case gsTake:
+            return nullptr;
+        default:
+            return "";
+        }
+    }
+    return "";
+}
+
+TGamer& Hand(int seat)
+{
+    return *Gamers[seat];
+}
+
+}  // namespace
+
+// --- Seat order ---
+
+int NextPlayer(int start)
+{
+    if (start < 0 || start >= NumPlayers)
+        start = NumPlayers - 1;
+    for (int step = 1; step < NumPlayers; ++step) {
+        const int seat = (start + step) % NumPlayers;
+        if (Hand(seat).Count > 0)
+            return seat;
+    }
+    return -1;
+}
+
+int NextThrower(int start)
+{
+    int seat = start;
+    for (int step = 0; step < NumPlayers; ++step) {
+        seat = NextPlayer(seat);
+        if (seat >= 0 && seat != Defender && seat != Attacker && !Hand(seat).Passed)
+            return seat;
+    }
+    return -1;
+}
+
+void ClearPassed()
+{
+    for (auto& gamer : Gamers)
+        gamer->Passed = false;
+}
+
+bool AllPassed()
+{
+    for (int seat = 0; seat < NumPlayers; ++seat)
+        if (seat != Defender && Hand(seat).Count > 0 && !Hand(seat).Passed)
+            return false;
+    return true;
+}
+
+// --- Rules ---
+
+bool RankOnTable(int rank)
+{
+    for (int i = 0; i < TableHolder->Count; ++i)
+        if (CardRank(TableHolder->Cards[i]) == rank)
+            return true;
+    return false;
+}
+
+bool CanAttack(int seat, int position)
+{
+    if (seat != Attacker)
+        return false;
+    if (position < 0)
+        return TableHolder->Count > 0;
+    const TGamer& hand = Hand(seat);
+    return position < hand.Count && (TableHolder->Count == 0 || RankOnTable(CardRank(hand.Cards[position])));
+}
+
+bool CanThrowIn(int seat, int position)
+{
+    if (seat != Attacker)
+        return false;
+    if (position < 0)
+        return true;
+    const TGamer& hand = Hand(seat);
+    return position < hand.Count && RankOnTable(CardRank(hand.Cards[position]));
+}
+
+bool CanDefend(int seat, int position)
+{
+    if (seat != Defender)
+        return false;
+    if (position < 0)
+        return true;
+    const TGamer& hand = Hand(seat);
+    return position < hand.Count && TableHolder->Count > 0 &&
+           CardBeats(hand.Cards[position], TableHolder->Cards[TableHolder->Count - 1]);
+}
+
+// --- The state and its display ---
+
+void TDurak::SetState(std::uint8_t value)
+{
+    State = value;
+    CardTable->SetStatusText(StatusText(State, Aborted, ThrowInLeft));
+
+    const bool inBout = State >= gsAttack && State <= gsTake;
+    const int a = inBout ? Attacker : -1;
+    const int d = inBout ? Defender : -1;
+    const int active = State == gsAttack || State == gsThrowIn ? a : inBout ? d : -1;
+    for (int seat = 0; seat < 3; ++seat) {
+        TSeatLabel label;
+        if (seat == a)
+            label.Color = RGBColor(0, 128, 0);
+        else if (seat == d)
+            label.Color = State == gsThrowIn || State == gsTake ? RGBColor(255, 0, 0) : RGBColor(128, 128, 0);
+        label.FontColor = label.Color == clBtnFace ? clWindowText : RGBColor(255, 255, 0);
+        label.Bold = seat == active;
+        label.Raised = seat == active;
+        // While the defender takes, the attacker's label keeps its text.
+        const char* verb = SeatVerb(seat, State, a, d);
+        if (verb)
+            SeatTexts[seat] = SeatName(seat) + " " + verb;
+        label.Text = SeatTexts[seat];
+        CardTable->SetSeatLabel(seat, label);
+    }
+}
+
+// --- Opening a bout ---
+
+void TDurak::StartBout()
+{
+    const std::uint8_t s = State;
+    CardTable->SetCursor(TCursor::AppStart);
+    if (s == gsNewGame) {
+        // The opening deal starts at the seat after the last loser.
+        Leader = Loser == NoSeat || Loser + 1 > 2 ? 0 : Loser + 1;
+        Defender = NoSeat;
+    }
+    CardTable->WaitAnimation();
+    Deal();
+    SetState(gsNewBout);
+    if (Aborted)
+        return;
+
+    if (s == gsNewGame) {
+        ChooseFirstAttacker();
+        Loser = NoSeat;
+        if (Aborted)
+            return;
+    } else {
+        if (Took)
+            Leader = Defender;
+        const int m = NextPlayer(Leader);
+        if (m < 0) {
+            Loser = Hand(Leader).Count > 0 ? Leader : NoSeat;
+            SetState(gsOver);
+            return;
+        }
+        Leader = static_cast<std::uint8_t>(m);
+    }
+
+    Attacker = Leader;
+    const int d = NextPlayer(Leader);
+    if (d < 0) {
+        // Only the leader may hold cards. With no cards at all (a hand size of
+        // 0 or less deals nothing) nobody has lost: it is a draw.
+        Defender = NoSeat;
+        Loser = Hand(Leader).Count > 0 ? Leader : NoSeat;
+        SetState(gsOver);
+        return;
+    }
+    Defender = static_cast<std::uint8_t>(d);
+    MovePending = false;
+    ClickPending = false;
+    AreaSince = CardSince = SameCardSince = -1;
+    SetState(gsAttack);
+    DebugLine("");
+    DebugLine("****КОН****");
+}
+
+// --- The moves ---
+
+void TDurak::Attack(int seat, int position)
+{
+    if (!CanAttack(seat, position)) {
+        PlayEffect(efHodErr);
+        return;
+    }
+    if (position >= 0) {
+        Hand(seat).MoveCard(position, *TableHolder);
+        SetState(gsDefend);
+        // Every new attack card gives every seat a fresh chance to add one.
+        ClearPassed();
+        return;
+    }
+    Hand(seat).Passed = true;
+    const int next = AllPassed() ? -1 : NextThrower(Attacker);
+    if (next < 0) {
+        SetState(gsDecide);
+        ClearPassed();
+    } else {
+        Attacker = static_cast<std::uint8_t>(next);
+        SetState(gsAttack);
+    }
+}
+
+void TDurak::Defend(int seat, int position)
+{
+    if (!CanDefend(seat, position)) {
+        PlayEffect(efHodErr);
+        return;
+    }
+    if (position >= 0) {
+        Hand(seat).MoveCard(position, *TableHolder);
+        SetState(TableHolder->Count < TableLimit && Hand(seat).Count > 0 ? gsAttack : gsDecide);
+        return;
+    }
+    ThrowInLeft = Hand(seat).Count - 1;
+    SetState(ThrowInLeft > 0 ? gsThrowIn : gsTake);
+}
+
+void TDurak::ThrowIn(int seat, int position)
+{
+    if (!CanThrowIn(seat, position)) {
+        PlayEffect(efHodErr);
+        return;
+    }
+    if (position >= 0) {
+        Hand(seat).MoveCard(position, *TableHolder);
+        CardTable->WaitAnimation();
+        // The card passes over the table straight into the defender's hand,
+        // so only the cards still lying there count for later throw-ins.
+        TableHolder->MoveCard(TableHolder->Count - 1, Hand(Defender));
+        --ThrowInLeft;
+        if (ThrowInLeft <= 0) {
+            ClearPassed();
+            SetState(gsTake);
+            return;
+        }
+        if (Hand(seat).Count > 0) {
+            SetState(gsThrowIn);
+            return;
+        }
+        // Out of cards: the thrower passes.
+    }
+    CardTable->WaitAnimation();
+    Hand(seat).Passed = true;
+    const int next = AllPassed() ? -1 : NextThrower(Attacker);
+    if (next < 0) {
+        ClearPassed();
+        SetState(gsTake);
+    } else {
+        Attacker = static_cast<std::uint8_t>(next);
+        SetState(gsThrowIn);
+    }
+}
+
+void TDurak::TakeOrDiscard(int seat, bool take)
+{
+    CardTable->WaitAnimation();
+    PlayEffect(take ? efTake : efBito);
+    TCardHolder& destination = take ? static_cast<TCardHolder&>(Hand(seat)) : *Discard;
+    while (TableHolder->Count > 0)
+        TableHolder->MoveCard(TableHolder->Count - 1, destination);
+    Took = take;
+    StartBout();
+}

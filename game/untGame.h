@@ -1,0 +1,128 @@
+// The game engine: one long-lived object that sets a game up, runs its bouts
+// as a small state machine, turns the human's mouse records into moves, lets
+// the computer players act, and records the result. The engine globals below
+// belong to the game in progress and are read by the computer players' step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "game/untHolders.h"
+
+// The engine's states.
+enum : std::uint8_t {
+    gsNewGame = 0,  // a new game is being set up
+    gsDealing = 1,  // cards are being dealt
+    gsNewBout = 2,  // a bout is being opened
+    gsOver = 3,     // no game in progress
+    gsAttack = 4,   // Attacker plays an attack card or passes
+    gsThrowIn = 5,  // the defender takes; Attacker may throw in or pass
+    gsDefend = 6,   // Defender covers the last attack card or gives up
+    gsDecide = 7,   // Defender takes the table or lets it go to the discard pile
+    gsTake = 8,     // Defender takes the table
+};
+
+// The table never holds more than six covered pairs during an attack.
+inline constexpr int TableLimit = 12;
+inline constexpr std::uint8_t NoSeat = 255;
+
+// What the table window writes into the engine: the abort request and the
+// pending mouse records, in table coordinates.
+class TCardGame {
+public:
+    bool Aborted = false;
+    bool MovePending = false;
+    std::int8_t MoveCardAt = -1;
+    std::int32_t MoveX = 0, MoveY = 0;
+    bool ClickPending = false;
+    std::int8_t ClickCardAt = -1;
+    std::int32_t ClickX = 0, ClickY = 0;
+
+    virtual ~TCardGame() = default;
+    // Runs games until the user stops or the game is aborted.
+    virtual void Play() = 0;
+    // Releases the game after Play has returned.
+    virtual void Finish() = 0;
+};
+
+class TDurak : public TCardGame {
+public:
+    std::uint8_t State = gsOver;
+    std::int32_t ThrowInLeft = 0;  // cards that may still be thrown in to a taker
+    std::uint8_t HoverArea = NoSeat;
+    std::int8_t HoverCard = -1;
+    // Seconds of the day at which the hover periods began, -1 none.
+    std::int32_t AreaSince = -1, CardSince = -1, SameCardSince = -1;
+
+    void Play() override;
+    void Finish() override;
+
+    // Setting a game up.
+    void Setup();
+    void Shuffle();
+    void Deal();
+    void ChooseFirstAttacker();
+
+    // A bout.
+    void SetState(std::uint8_t value);
+    void StartBout();
+    void Attack(int seat, int position);
+    void Defend(int seat, int position);
+    void ThrowIn(int seat, int position);
+    void TakeOrDiscard(int seat, bool take);
+
+    // The human's mouse. CheckHover returns whether a period fell due.
+    void HandleMouseMove(int card, int x, int y);
+    void HandleClick(int card, int x, int y);
+    bool CheckHover();
+    void ResortHuman();
+    // The milliseconds the game loop may sleep before a hover click could fall
+    // due, or -1 when none can without another mouse move.
+    int HoverWakeDelay() const;
+
+    // A computer seat's turn; returns whether it was a computer's turn.
+    bool ComputerStep();
+
+    // The end of a game.
+    void UpdateStats(int seat, int wins, int losses);
+    void ShowLoser(int seat);
+
+private:
+    // The shuffle gathered the cards into the deck; an empty deck then means
+    // every card has been dealt.
+    bool DeckFilled = false;
+
+    // One pass of the game loop; returns whether it handled anything.
+    bool LoopPass();
+    void GameOver();
+    void AbortEnding();
+};
+
+// The single engine object, in its end-of-game state from program start.
+extern TDurak CardGame;
+
+// The game in progress, from Setup to Finish.
+extern bool GameRunning;
+extern std::unique_ptr<TPack> Deck;
+extern std::unique_ptr<TOtboy> Discard;
+extern std::unique_ptr<TNaStole> TableHolder;
+extern std::array<std::unique_ptr<TGamer>, 3> Gamers;  // seat 0 is a THuman, 1 and 2 TAI
+extern std::int32_t NumPlayers;
+extern std::uint8_t Leader, Attacker, Defender, Loser;
+extern bool Took;
+
+// Seat order and the rules of a bout.
+int NextPlayer(int start);
+int NextThrower(int start);
+void ClearPassed();
+bool AllPassed();
+bool RankOnTable(int rank);
+bool CanAttack(int seat, int position);
+bool CanThrowIn(int seat, int position);
+bool CanDefend(int seat, int position);
+
+// The human's mouse: which area of the table a point lies in (the deck 3, the
+// discard pile 4, the table 5, a seat's hand 0..2, else 255), tested in that
+// order so that the piles win where areas touch.
+int HitArea(int x, int y);

@@ -1,0 +1,142 @@
+// The game loop and the end of a game: the results in the seat records, the
+// loser's cards on show, the play-again question, and the unwinding of an
+// aborted game.
+#include "ai/untAI.h"
+#include "game/untGame.h"
+#include "game/untWindowOps.h"
+#include "players/untTop.h"
+#include "settings/untOptions.h"
+
+namespace {
+
+// Where the loser's cards line up at the end: the human's in the middle, the
+// left player's at the left, the right player's at the right.
+constexpr std::array<std::uint8_t, 3> SeatAlign{1, 0, 2};
+
+}  // namespace
+
+void TDurak::Play()
+{
+    for (;;) {
+        ShowTotals();
+        Setup();
+        if (Aborted)
+            return AbortEnding();
+        StartBout();
+        do {
+            if (!LoopPass() && !Aborted) {
+                // Nothing to do until the human acts: sleep until the next
+                // window event, or until a hover click may fall due.
+                CardTable->WaitForEvents(HoverWakeDelay());
+            }
+            if (Aborted)
+                return AbortEnding();
+        } while (State != gsOver);
+
+        GameOver();
+        const std::string question =
+            Loser == NoSeat ? std::string("Ничья!\rИграем еще?") : "Проиграл " + Seats[Loser].Name + "\rИграем еще?";
+        if (Loser != NoSeat)
+            ShowLoser(Loser);
+        CardTable->WaitAnimation();
+        CardTable->ShowLogo();
+        if (CardTable->MessageBox(question, "Игра завершена", TMsgIcon::Question, TMsgButtons::YesNoCancel) !=
+            TModalResult::Yes)
+            return;
+        // Loser keeps the result: the next game is dealt from and led by the
+        // seat after the loser.
+        GameRunning = false;
+    }
+}
+
+bool TDurak::LoopPass()
+{
+    CardTable->ProcessMessages();
+    if (Aborted)
+        return true;
+    bool handled = false;
+    if (MovePending) {
+        HandleMouseMove(MoveCardAt, MoveX, MoveY);
+        MovePending = false;
+        handled = true;
+    }
+    if (ClickPending) {
+        HandleClick(ClickCardAt, ClickX, ClickY);
+        ClickPending = false;
+        handled = true;
+    }
+    if (CheckHover())
+        handled = true;
+    if (Aborted)
+        return true;
+    if (ComputerStep())
+        handled = true;
+    return handled;
+}
+
+void TDurak::GameOver()
+{
+    Attacker = NoSeat;
+    Defender = NoSeat;
+    SetState(gsOver);
+    // A win counts only when a computer player lost.
+    const bool computerLost = Loser == hLeft || Loser == hRight;
+    for (int seat = 0; seat < 3; ++seat) {
+        const bool lost = seat == Loser;
+        UpdateStats(seat, !lost && computerLost ? 1 : 0, lost ? 1 : 0);
+    }
+    ShowTotals();
+}
+
+void TDurak::AbortEnding()
+{
+    CardTable->ShowLogo();
+    // Walking away from a game whose deck is dealt out counts as a loss.
+    if (DeckFilled && Deck->Count == 0) {
+        CardTable->MessageBox("Вам защитано поражение, поскольку\rВы прервали почти завершенную партию!",
+                              "Предупреждение", TMsgIcon::Information, TMsgButtons::Ok);
+        UpdateStats(0, 0, 1);
+        UpdateStats(1, 0, 0);
+        UpdateStats(2, 0, 0);
+    }
+    SetState(gsOver);
+}
+
+void TDurak::Finish()
+{
+    CardTable->SetCursor(TCursor::Default);
+    Deck.reset();
+    Discard.reset();
+    TableHolder.reset();
+    for (auto& gamer : Gamers)
+        gamer.reset();
+    GameRunning = false;
+}
+
+void TDurak::UpdateStats(int seat, int wins, int losses)
+{
+    TGamerStat& record = Seats[seat];
+    ++record.Games;
+    record.Wins += wins;
+    record.Loses += losses;
+}
+
+void TDurak::ShowLoser(int seat)
+{
+    const int savedStep = MaxHumanStep;
+    MaxHumanStep = CardWidth + 5;
+    // The human's hand becomes a row along the top of the table; at the top
+    // it lies flat, without the arch of the bottom seat.
+    TGamer& row = *Gamers[hHuman];
+    row.Create({5, 5, CardTable->TableWidth() - 5, CardTable->TableHeight() - 5}, MaxHumanStep, 0, sfShown, SortMode,
+               hTable, SeatAlign[seat], 0);
+    if (seat != hHuman) {
+        TGamer& loser = *Gamers[seat];
+        while (loser.Count > 0)
+            loser.MoveCard(loser.Count - 1, row);
+    } else {
+        row.Remove(-1);
+    }
+    CardTable->WaitAnimation();
+    MaxHumanStep = savedStep;
+}
