@@ -1,0 +1,239 @@
+// Whole games through the game loop: the human's clicks come through the
+// same records the window fills, the play-again question is answered by a
+// script, and the results land in the seat records.
+#include "EngineFixture.h"
+
+namespace {
+
+TRect CentreOf(const TRect& r)
+{
+    const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    return {x, y, x + 1, y + 1};
+}
+
+// Clicks for the human as a person would: the first card that may be played,
+// else the deck to pass (or, when defending, a card on the table to give up);
+// the deck again to send a covered table to the discard pile.
+void ClickForTheHuman()
+{
+    if (!GameRunning || CardGame.ClickPending || !Gamers[0])
+        return;
+    const std::uint8_t state = CardGame.State;
+    const bool attacking = (state == gsAttack || state == gsThrowIn) && Attacker == hHuman;
+    const bool defending = (state == gsDefend || state == gsDecide) && Defender == hHuman;
+    if (!attacking && !defending)
+        return;
+    const TGamer& hand = *Gamers[0];
+    auto click = [](int card, const TRect& where) {
+        const TRect c = CentreOf(where);
+        CardGame.ClickCardAt = static_cast<std::int8_t>(card);
+        CardGame.ClickX = c.Left;
+        CardGame.ClickY = c.Top;
+        CardGame.ClickPending = true;
+    };
+    if (state != gsDecide) {
+        for (int p = 0; p < hand.Count; ++p) {
+            const bool may = state == gsAttack ? CanAttack(0, p) : state == gsThrowIn ? CanThrowIn(0, p) : CanDefend(0, p);
+            if (may)
+                return click(hand.Cards[p], CardSprites[hand.Cards[p]].Place);
+        }
+    }
+    if (state == gsDefend) {
+        const TCard last = TableHolder->Cards[TableHolder->Count - 1];
+        return click(last, CardSprites[last].Place);
+    }
+    click(-1, Deck->Area);
+}
+
+class Play : public EngineTest {
+protected:
+    int gamesToPlay = 1;
+    int gamesEnded = 0;
+    std::vector<std::string> questions;
+    // The seat records as they were when the current game began.
+    std::array<TGamerStat, 3> before{};
+    std::function<void()> onQuestion;
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        table.OnProcessMessages = ClickForTheHuman;
+        table.Answerer = [this](const TShownMessage& m) {
+            if (m.Caption != "Игра завершена")
+                return TModalResult::Ok;
+            questions.push_back(m.Text);
+            if (onQuestion)
+                onQuestion();
+            before = Seats;
+            return ++gamesEnded < gamesToPlay ? TModalResult::Yes : TModalResult::No;
+        };
+        before = Seats;
+    }
+};
+
+TEST_F(Play, EveryResultIsRecordedAsTheRulesSay)
+{
+    gamesToPlay = 40;
+    int humanLosses = 0, computerLosses = 0;
+    onQuestion = [&] {
+        EXPECT_EQ(CardGame.State, gsOver);
+        EXPECT_TRUE(table.LogoVisible) << "the title shows before the question";
+        for (int seat = 0; seat < 3; ++seat)
+            EXPECT_EQ(Seats[seat].Games, before[seat].Games + 1) << seat;
+        if (Loser == NoSeat) {
+            EXPECT_EQ(questions.back(), "Ничья!\rИграем еще?");
+            for (int seat = 0; seat < 3; ++seat) {
+                EXPECT_EQ(Seats[seat].Wins, before[seat].Wins);
+                EXPECT_EQ(Seats[seat].Loses, before[seat].Loses);
+            }
+            return;
+        }
+        EXPECT_EQ(questions.back(), "Проиграл " + Seats[Loser].Name + "\rИграем еще?");
+        (Loser == hHuman ? humanLosses : computerLosses)++;
+        for (int seat = 0; seat < 3; ++seat) {
+            const bool lost = seat == Loser;
+            const bool won = !lost && Loser != hHuman;  // a win only when a computer lost
+            EXPECT_EQ(Seats[seat].Loses, before[seat].Loses + (lost ? 1 : 0)) << seat;
+            EXPECT_EQ(Seats[seat].Wins, before[seat].Wins + (won ? 1 : 0)) << seat;
+        }
+        // The loser's cards lie face up in a row along the top of the table.
+        const TGamer& row = *Gamers[0];
+        ASSERT_GT(row.Count, 0);
+        for (int p = 0; p < row.Count; ++p) {
+            const TCardSprite& sprite = CardSprites[row.Cards[p]];
+            EXPECT_EQ(sprite.Flags, sfShown);
+            EXPECT_EQ(sprite.Place.Top, 5);
+            EXPECT_EQ(sprite.Holder, hTable);
+        }
+        EXPECT_EQ(Gamers[Loser]->Count, Loser == hHuman ? row.Count : 0);
+        EXPECT_EQ(MaxHumanStep, 40) << "the wide step is only for the display";
+    };
+    CardGame.Play();
+    EXPECT_EQ(gamesEnded, 40);
+    EXPECT_GT(humanLosses, 0);
+    EXPECT_GT(computerLosses, 0);
+    EXPECT_TRUE(GameRunning) << "after No the finished table stays until Finish";
+    CardGame.Finish();
+    EXPECT_FALSE(GameRunning);
+    EXPECT_FALSE(Deck);
+    EXPECT_EQ(table.Cursor, TCursor::Default);
+    EXPECT_EQ(table.Totals, "Побед: " + std::to_string(Seats[0].Wins) + " Поражений: " +
+                                std::to_string(Seats[0].Loses) + "\rИгр: 40 Рейтинг игрока: " +
+                                std::to_string(PlayerRating(Seats[0])));
+}
+
+TEST_F(Play, AfterALossTheNextGameSaysWhoLeads)
+{
+    gamesToPlay = 12;
+    std::vector<std::pair<int, std::string>> expected;
+    onQuestion = [&] {
+        if (Loser != NoSeat)
+            expected.emplace_back(gamesEnded + 1, "Так как проиграл " + Seats[Loser].Name + " -\rходить будет " +
+                                                      Seats[(Loser + 1) % 3].Name + "!");
+    };
+    CardGame.Play();
+    ASSERT_FALSE(expected.empty());
+    for (const auto& [game, text] : expected) {
+        if (game >= gamesToPlay)
+            continue;
+        // The first notice after that game's question is the new leader's.
+        int seenQuestions = 0;
+        std::string firstNotice;
+        for (const TShownMessage& m : table.Messages) {
+            if (m.Caption == "Игра завершена")
+                ++seenQuestions;
+            else if (seenQuestions == game && firstNotice.empty())
+                firstNotice = m.Text;
+        }
+        EXPECT_EQ(firstNotice, text) << "game " << game;
+    }
+}
+
+TEST_F(Play, HandsThatDealNothingEndInADrawForEverybody)
+{
+    mGamerCard = 0;
+    CardGame.Play();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "Ничья!\rИграем еще?");
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_EQ(Seats[seat].Games, 1) << seat;
+        EXPECT_EQ(Seats[seat].Wins + Seats[seat].Loses, 0) << seat;
+    }
+}
+
+TEST_F(Play, AbortsRecordNothingUntilTheDeckIsDealtOut)
+{
+    struct Case {
+        const char* what;
+        std::function<bool()> when;  // abort once this holds
+        bool penalty;
+    };
+    const Case cases[] = {
+        {"during the shuffle", [] { return true; }, false},
+        {"with cards in the deck", [] { return CardGame.State == gsAttack; }, false},
+        {"once the deck is dealt out",
+         [] { return CardGame.State >= gsAttack && Deck && Deck->Count == 0; }, true},
+    };
+    for (const Case& c : cases) {
+        ResetEngine();
+        table.Messages.clear();
+        table.OnProcessMessages = [&c] {
+            if (c.when())
+                CardGame.Aborted = true;
+            else
+                ClickForTheHuman();
+        };
+        CardGame.Play();
+        EXPECT_EQ(CardGame.State, gsOver) << c.what;
+        EXPECT_EQ(table.Status, "Игра прервана пользователем") << c.what;
+        EXPECT_TRUE(table.LogoVisible) << c.what;
+        const bool warned = !table.Messages.empty() && table.Messages.back().Caption == "Предупреждение";
+        EXPECT_EQ(warned, c.penalty) << c.what;
+        if (c.penalty) {
+            EXPECT_EQ(table.Messages.back().Text,
+                      "Вам защитано поражение, поскольку\rВы прервали почти завершенную партию!");
+            EXPECT_EQ(table.Messages.back().Icon, TMsgIcon::Information);
+        }
+        const std::array<std::int32_t, 3> games{Seats[0].Games, Seats[1].Games, Seats[2].Games};
+        EXPECT_EQ(games, (c.penalty ? std::array<std::int32_t, 3>{1, 1, 1} : std::array<std::int32_t, 3>{0, 0, 0}))
+            << c.what;
+        EXPECT_EQ(Seats[0].Loses, c.penalty ? 1 : 0) << c.what;
+        EXPECT_EQ(Seats[1].Wins + Seats[2].Wins + Seats[1].Loses + Seats[2].Loses, 0) << c.what;
+        CardGame.Finish();
+    }
+}
+
+TEST_F(Play, TheLoopSleepsWhileTheHumanThinks)
+{
+    // Nobody clicks: after the computers have acted, every pass of the loop
+    // handles nothing and must wait for an event instead of spinning.
+    struct Sleepy : THeadlessTable {
+        int waits = 0;
+        void WaitForEvents(int ms) override
+        {
+            ++waits;
+            lastDelay = ms;
+            if (waits == 5)
+                CardGame.Aborted = true;
+        }
+        int lastDelay = 0;
+    } sleepy;
+    CardTable = &sleepy;
+    AutoOnFly = false;
+    // Deal the human the lowest trump so that he leads and the computers wait.
+    const std::array<std::vector<TCard>, 3> humanLeads{{
+        {27, 0, 1, 2, 9, 10},
+        {3, 4, 5, 12, 13, 14},
+        {6, 7, 8, 15, 16, 17},
+    }};
+    std::vector<TCard> named;
+    for (const auto& h : humanLeads)
+        named.insert(named.end(), h.begin(), h.end());
+    FixDeck(DeckFor(humanLeads, Others(named, 35)));
+    CardGame.Play();
+    EXPECT_EQ(sleepy.waits, 5);
+    EXPECT_EQ(sleepy.lastDelay, -1) << "without hover clicks nothing is due until an event comes";
+    EXPECT_EQ(TableHolder->Count, 0) << "the human never played";
+}
+
+}  // namespace
