@@ -91,3 +91,63 @@ void DebugValuesBlock(std::initializer_list<TLogValue> values);
 // One card of the block: its short name, ": ", the details (empty for a card
 // that may not be played), " >> " and the score.
 void DebugCardLine(TCard card, std::initializer_list<TLogValue> details, std::int32_t score);
+
+// =====================================================================
+// The decisions of a computer player.
+//
+// Each one reads the view, CardKnowledge and TrumpSuit, asks the engine's
+// rule predicates with ActingSeat which cards may be played, writes its block
+// to the debug log and returns a position in ActingHand (the same position
+// in the seat's holder) or -1. The attack alone may change CardKnowledge
+// (AssignUnknownCards, with two players left).
+// =====================================================================
+
+// Weights of the attack's three measures, in the order Def (how little the
+// card beats), Att (how unlikely the defender can beat it) and Par (how many
+// of its rank the own hand holds); every row sums to 100.
+//   0: all three seats hold cards, a first card
+//   1: all three seats hold cards, a card added to the attack
+//   2: two players left, the others hold more cards than the attacker
+//   3: two players left, the attacker holds at least as many as the others
+inline constexpr std::array<std::array<std::int32_t, 3>, 4> AttackWeights{{
+    {80, 15, 5},
+    {85, 15, 0},
+    {75, 25, 0},
+    {35, 55, 10},
+}};
+
+// Weights of the defence's two measures: Def (how little the beating card
+// beats) and Podk (how unlikely its rank is thrown in afterwards).
+inline constexpr std::array<std::int32_t, 2> DefenceWeights{70, 30};
+
+// The highest score with which a card is thrown in while the thrower still
+// holds more than one card.
+inline constexpr std::int32_t ThrowInLimit = 18;
+
+// The throw-in's score of a card that may not be thrown in: never the lowest.
+inline constexpr std::int32_t NotThrowable = 2147483647;
+
+// The lowest score with which a card is added to an attack that is not a
+// first card: 75 while the deck holds cards, 50 once it is empty, each 10
+// more when all three seats hold cards and the defender is the seat after
+// the attacker (the computer leader presses less eagerly than the third
+// seat, which only adds after the leader has passed).
+std::int32_t AttackThreshold(int defender);
+
+// Attack: lead onto the empty table (first) or add to the attack against the
+// defender seat. A first card is always played when the hand holds one; a
+// hand of one card counts as a first card. -1 passes.
+std::int32_t ChooseAttack(bool first, int defender);
+
+// Whether the defender takes the table's cards into its hand (true) rather
+// than letting them go to the discard pile. Also asked first by
+// ChooseDefence: a defender takes a table worth more than its own cards.
+bool ChooseTakeOrDiscard();
+
+// Defence: the position of the card that beats the last card on the table,
+// or -1 to take (when the take decision says so, or nothing beats).
+std::int32_t ChooseDefence();
+
+// Throw-in to a defender who takes: the weakest card whose rank lies on the
+// table, when it is weak enough to give away. -1 passes.
+std::int32_t ChooseThrowIn();

@@ -1,0 +1,913 @@
+// The human's mouse: the areas of the table, the active card and the cursor
+// under a moving mouse, what a click means in each state, the hover clicks
+// counted on a settable clock, and the re-sorting of the hand after new
+// options.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ai/untAI.h"
+#include "game/untClock.h"
+#include "game/untGame.h"
+#include "game/untHeadlessTable.h"
+#include "game/untRandom.h"
+#include "game/untSound.h"
+#include "players/untTop.h"
+#include "settings/untOptions.h"
+
+namespace {
+
+// Cards by suit (0 spades, the trump below; 1 clubs; 2 diamonds; 3 hearts)
+// and rank (0 the six .. 8 the ace).
+constexpr TCard C(int suit, int rank)
+{
+    return static_cast<TCard>(suit * 9 + rank);
+}
+
+constexpr TCard QueenSpades = C(0, 6);  // a trump
+constexpr TCard SixSpades = C(0, 0);    // the lowest trump
+constexpr TCard SevenDiamonds = C(2, 1);
+constexpr TCard TenDiamonds = C(2, 4);
+constexpr TCard SevenHearts = C(3, 1);
+constexpr TCard SixHearts = C(3, 0);
+constexpr TCard NineClubs = C(1, 3);
+constexpr TCard AceClubs = C(1, 8);
+
+struct TPoint {
+    int X, Y;
+};
+
+// The areas of a 592 x 357 table: deck (251, 5)-(389, 119), discard pile
+// (399, 243)-(587, 352), table (5, 124)-(587, 238), the human's hand
+// (5, 243)-(389, 352), left seat (5, 5)-(192, 114), right seat
+// (399, 5)-(587, 114). Points well inside each:
+constexpr TPoint OnDeck{320, 60};
+constexpr TPoint OnDiscard{500, 300};
+constexpr TPoint OnDiscardElsewhere{410, 250};
+constexpr TPoint OnTable{570, 230};  // right end of the table, where no card lies
+constexpr TPoint OnLeftSeat{100, 60};
+
+// A headless table that also remembers every highlight it was asked for.
+class THighlightTable : public THeadlessTable {
+public:
+    std::vector<int> Highlights;
+    void SetHighlight(int card) override
+    {
+        Highlights.push_back(card);
+        THeadlessTable::SetHighlight(card);
+    }
+};
+
+struct TDeal {
+    std::vector<TCard> Human, Left, Right, Table, Deck, Discard;
+};
+
+std::vector<TCard> Held(const TCardHolder& holder)
+{
+    return {holder.Cards.begin(), holder.Cards.begin() + holder.Count};
+}
+
+class HumanMoves : public ::testing::Test {
+protected:
+    THighlightTable table;
+    TSoundLog sounds;
+    TManualClock clock;
+    TSeededRandom random{7};
+
+    void SetUp() override
+    {
+        CardTable = &table;
+        SetSoundPlayer(&sounds);
+        SetClock(&clock);
+        SetRandomSource(&random);
+        ResetSettings();
+        ResetRecords();
+        clock.Now = 1000;
+        TrumpSuit = 0;
+        CardWidth = 71;
+        CardHeight = 96;
+        NumPlayers = 3;
+        GameRunning = true;
+        Took = false;
+        Loser = NoSeat;
+        CardGame.Aborted = false;
+        CardGame.MovePending = CardGame.ClickPending = false;
+        ResetHover();
+        // A usual middle of a bout: the human has attacked the left seat,
+        // which covered; the human may add a card or pass.
+        Lay({{SevenHearts, NineClubs, QueenSpades},
+             {C(1, 0), C(1, 1), C(1, 2)},
+             {C(3, 5), C(3, 6), C(3, 7)},
+             {SevenDiamonds, TenDiamonds},
+             {C(2, 6), C(2, 7), C(2, 8)},
+             {}});
+        Turn(gsAttack, 0, 1);
+    }
+
+    void TearDown() override
+    {
+        Deck.reset();
+        Discard.reset();
+        TableHolder.reset();
+        for (auto& gamer : Gamers)
+            gamer.reset();
+        GameRunning = false;
+        CardGame.State = gsOver;
+        ResetHover();
+        Leader = Attacker = Defender = Loser = NoSeat;
+        ResetCardState();
+        CardKnowledge.fill(Unknown);
+        ResetSettings();
+        ResetRecords();
+        SetClock(nullptr);
+        SetSoundPlayer(nullptr);
+        SetRandomSource(nullptr);
+        CardTable = nullptr;
+    }
+
+    static void ResetHover()
+    {
+        CardGame.HoverArea = NoSeat;
+        CardGame.HoverCard = -1;
+        CardGame.AreaSince = CardGame.CardSince = CardGame.SameCardSince = -1;
+    }
+
+    // Builds the six holders of a game afresh, holding exactly these cards.
+    void Lay(const TDeal& deal)
+    {
+        ResetCardState();
+        CardKnowledge.fill(Unknown);
+        Deck = std::make_unique<TPack>();
+        Discard = std::make_unique<TOtboy>();
+        TableHolder = std::make_unique<TNaStole>();
+        auto human = std::make_unique<THuman>();
+        auto left = std::make_unique<TAI>();
+        auto right = std::make_unique<TAI>();
+        LayoutGameHolders(592, 357, *Deck, *Discard, *TableHolder, *human, *left, *right);
+        Gamers[0] = std::move(human);
+        Gamers[1] = std::move(left);
+        Gamers[2] = std::move(right);
+        const auto fill = [](TCardHolder& holder, const std::vector<TCard>& cards) {
+            for (TCard c : cards)
+                holder.Add(c);
+        };
+        fill(*Deck, deal.Deck);
+        fill(*Discard, deal.Discard);
+        fill(*TableHolder, deal.Table);
+        fill(*Gamers[0], deal.Human);
+        fill(*Gamers[1], deal.Left);
+        fill(*Gamers[2], deal.Right);
+        table.SetHighlight(-1);
+        table.Highlights.clear();
+        sounds.Played.clear();
+    }
+
+    static void Turn(std::uint8_t state, std::uint8_t attacker, std::uint8_t defender)
+    {
+        CardGame.State = state;
+        Leader = Attacker = attacker;
+        Defender = defender;
+    }
+
+    // The middle of the card's place: where the mouse is when it is over it.
+    static TPoint At(TCard card)
+    {
+        const TRect& r = CardSprites[card].Place;
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+
+    static void Move(int card, TPoint p) { CardGame.HandleMouseMove(card, p.X, p.Y); }
+    static void Move(TCard card) { Move(card, At(card)); }
+    static void Click(int card, TPoint p) { CardGame.HandleClick(card, p.X, p.Y); }
+    static void Click(TCard card) { Click(card, At(card)); }
+
+    int Count(TEffect effect) const
+    {
+        const std::string file = ExecutableFolder() + std::string(EffectNames[effect]) + ".WAV";
+        return static_cast<int>(std::count(sounds.Played.begin(), sounds.Played.end(), file));
+    }
+
+    std::vector<TCard> Hand() const { return Held(*Gamers[0]); }
+    std::vector<TCard> OnTheTable() const { return Held(*TableHolder); }
+};
+
+// ------------------------------------------------------------------ areas
+
+TEST_F(HumanMoves, HitAreaOfPointsInsideOnTheEdgesAndOutside)
+{
+    struct Case {
+        int X, Y, Area;
+    };
+    const Case cases[] = {
+        // deck (251, 5)-(389, 119)
+        {251, 5, 3}, {388, 118, 3}, {250, 50, 255}, {389, 50, 255}, {300, 4, 255}, {300, 119, 255},
+        // discard pile (399, 243)-(587, 352)
+        {399, 243, 4}, {586, 351, 4}, {398, 300, 255}, {587, 300, 255}, {500, 352, 255},
+        // table (5, 124)-(587, 238)
+        {5, 124, 5}, {586, 237, 5}, {4, 200, 255}, {300, 123, 255}, {300, 238, 255},
+        // the human's hand (5, 243)-(389, 352)
+        {5, 243, 0}, {388, 351, 0}, {389, 300, 255}, {100, 352, 255}, {4, 300, 255},
+        // left seat (5, 5)-(192, 114)
+        {5, 5, 1}, {191, 113, 1}, {192, 50, 255}, {100, 114, 255},
+        // right seat (399, 5)-(587, 114)
+        {399, 5, 2}, {586, 113, 2}, {587, 50, 255}, {500, 114, 255},
+        // off the table altogether
+        {-1, -1, 255}, {592, 357, 255}, {0, 0, 255},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HitArea(c.X, c.Y), c.Area) << "(" << c.X << ", " << c.Y << ")";
+}
+
+TEST_F(HumanMoves, HitAreaTriesDeckDiscardTableThenSeatsInOrder)
+{
+    // All six areas over one spot; emptying them one after the other shows
+    // which one wins where they overlap.
+    std::vector<TCardHolder*> order{Deck.get(), Discard.get(), TableHolder.get(),
+                                    Gamers[0].get(), Gamers[1].get(), Gamers[2].get()};
+    for (TCardHolder* holder : order)
+        holder->Area = {0, 0, 10, 10};
+    const int expected[] = {3, 4, 5, 0, 1, 2};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(HitArea(5, 5), expected[i]) << "after emptying " << i << " areas";
+        order[i]->Area = {};
+    }
+    EXPECT_EQ(HitArea(5, 5), 255);
+}
+
+TEST_F(HumanMoves, HitAreaWithoutAGameIsNowhere)
+{
+    Deck.reset();
+    Discard.reset();
+    TableHolder.reset();
+    for (auto& gamer : Gamers)
+        gamer.reset();
+    EXPECT_EQ(HitArea(OnDeck.X, OnDeck.Y), 255);
+    EXPECT_EQ(HitArea(10, 300), 255);
+}
+
+// ---------------------------------------------------- active card, cursor
+
+TEST_F(HumanMoves, ActiveCardUnderTheMouseFollowsTheHint)
+{
+    // Hand: 7 hearts, 9 clubs, queen of spades (trump).
+    struct Case {
+        const char* What;
+        std::uint8_t State, Attacker, Defender;
+        std::vector<TCard> Table;
+        TCard Card;
+        bool Playable;  // with the hint on
+    };
+    const Case cases[] = {
+        {"lead on an empty table: any card", gsAttack, 0, 1, {}, NineClubs, true},
+        {"add the rank on the table", gsAttack, 0, 1, {SevenDiamonds}, SevenHearts, true},
+        {"add another rank", gsAttack, 0, 1, {SevenDiamonds}, NineClubs, false},
+        {"throw in the rank on the table", gsThrowIn, 0, 1, {SevenDiamonds}, SevenHearts, true},
+        {"throw in another rank", gsThrowIn, 0, 1, {SevenDiamonds}, NineClubs, false},
+        {"throw in on an empty table", gsThrowIn, 0, 1, {}, NineClubs, false},
+        {"cover with a trump", gsDefend, 1, 0, {SevenDiamonds}, QueenSpades, true},
+        {"cover with another suit", gsDefend, 1, 0, {SevenDiamonds}, SevenHearts, false},
+        {"left seat attacks", gsAttack, 1, 0, {}, NineClubs, false},
+        {"right seat throws in", gsThrowIn, 2, 0, {SevenDiamonds}, SevenHearts, false},
+        {"left seat defends", gsDefend, 0, 1, {SevenDiamonds}, QueenSpades, false},
+        {"the human decides", gsDecide, 1, 0, {SevenDiamonds, TenDiamonds}, QueenSpades, false},
+        {"the human must take", gsTake, 1, 0, {SevenDiamonds}, QueenSpades, false},
+        {"no game", gsOver, 0, 1, {}, NineClubs, false},
+    };
+    for (bool hint : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (hint ? ", hint on" : ", hint off"));
+            Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0)}, {C(3, 5)}, c.Table, {}, {}});
+            Turn(c.State, c.Attacker, c.Defender);
+            HintBySelecting = hint;
+            // Another card of the hand is framed; it must be released either way.
+            const TCard other = c.Card == SevenHearts ? NineClubs : SevenHearts;
+            table.SetHighlight(other);
+
+            Move(c.Card);
+
+            const bool playable = !hint || c.Playable;
+            EXPECT_EQ(table.ActiveCard, playable ? c.Card : -1);
+            EXPECT_EQ(table.Cursor, playable ? TCursor::HandPoint : TCursor::No);
+        }
+    }
+}
+
+TEST_F(HumanMoves, LeavingTheHandReleasesTheActiveCard)
+{
+    Move(SevenHearts);
+    ASSERT_EQ(table.ActiveCard, SevenHearts);
+    Move(-1, OnLeftSeat);
+    EXPECT_EQ(table.ActiveCard, -1);
+    EXPECT_EQ(table.Cursor, TCursor::Default);
+
+    // A card of another holder is no card of the hand, hint or not.
+    HintBySelecting = false;
+    Move(SevenHearts);
+    Move(SevenDiamonds);  // lying on the table
+    EXPECT_EQ(table.ActiveCard, -1);
+}
+
+TEST_F(HumanMoves, AreaCursorShowsWhereAClickWouldAct)
+{
+    // Deck, table and discard pile all hold cards (fixture deal).
+    const TCard deckCard = Deck->Cards[1];
+    const TCard tableCard = SevenDiamonds;
+    const TPoint onTableCard = At(tableCard);
+    struct Case {
+        const char* What;
+        std::uint8_t State, Attacker, Defender;
+        TPoint Where;
+        int Card;
+        TCursor Cursor;
+    };
+    const Case cases[] = {
+        {"attack: deck", gsAttack, 0, 1, OnDeck, -1, TCursor::MultiDrag},
+        {"attack: a card of the deck", gsAttack, 0, 1, At(deckCard), deckCard, TCursor::MultiDrag},
+        {"attack: discard pile", gsAttack, 0, 1, OnDiscard, -1, TCursor::HandPoint},
+        {"attack: table card", gsAttack, 0, 1, onTableCard, tableCard, TCursor::Default},
+        {"attack: left seat", gsAttack, 0, 1, OnLeftSeat, -1, TCursor::Default},
+        {"throw in: deck", gsThrowIn, 0, 1, OnDeck, -1, TCursor::MultiDrag},
+        {"throw in: discard pile", gsThrowIn, 0, 1, OnDiscard, -1, TCursor::HandPoint},
+        {"computer attacks: deck", gsAttack, 1, 0, OnDeck, -1, TCursor::Default},
+        {"computer throws in: discard", gsThrowIn, 2, 0, OnDiscard, -1, TCursor::Default},
+        {"defend: table card", gsDefend, 1, 0, onTableCard, tableCard, TCursor::SizeNS},
+        {"defend: table background", gsDefend, 1, 0, OnTable, -1, TCursor::Default},
+        {"defend: deck", gsDefend, 1, 0, OnDeck, -1, TCursor::Default},
+        {"defend: discard pile", gsDefend, 1, 0, OnDiscard, -1, TCursor::Default},
+        {"computer defends: table card", gsDefend, 0, 1, onTableCard, tableCard, TCursor::Default},
+        {"decide: deck", gsDecide, 1, 0, OnDeck, -1, TCursor::MultiDrag},
+        {"decide: discard pile", gsDecide, 1, 0, OnDiscard, -1, TCursor::HandPoint},
+        {"decide: table card", gsDecide, 1, 0, onTableCard, tableCard, TCursor::SizeNS},
+        {"decide: table background", gsDecide, 1, 0, OnTable, -1, TCursor::Default},
+        {"computer decides: deck", gsDecide, 0, 2, OnDeck, -1, TCursor::Default},
+        {"forced take: deck", gsTake, 1, 0, OnDeck, -1, TCursor::Default},
+        {"forced take: table card", gsTake, 1, 0, onTableCard, tableCard, TCursor::Default},
+        {"no game: deck", gsOver, 0, 1, OnDeck, -1, TCursor::Default},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Turn(c.State, c.Attacker, c.Defender);
+        table.Cursor = TCursor::AppStart;  // as StartBout leaves it
+        Move(c.Card, c.Where);
+        EXPECT_EQ(table.Cursor, c.Cursor);
+        EXPECT_EQ(table.ActiveCard, -1);
+    }
+}
+
+// ---------------------------------------------------------------- clicks
+
+TEST_F(HumanMoves, ClickOnACardOfTheHandPlaysIt)
+{
+    Lay({{SevenHearts, NineClubs}, {C(1, 0)}, {C(3, 5)}, {}, {}, {}});
+    Turn(gsAttack, 0, 1);
+    Click(NineClubs);
+    EXPECT_EQ(OnTheTable(), std::vector<TCard>{NineClubs});
+    EXPECT_EQ(Hand(), std::vector<TCard>{SevenHearts});
+    EXPECT_EQ(CardGame.State, gsDefend);
+    EXPECT_EQ(Count(efHodErr), 0);
+
+    // The rule of the move still holds: a 7 may join the 9 only by its rank.
+    Turn(gsAttack, 0, 1);
+    Click(SevenHearts);
+    EXPECT_EQ(Count(efHodErr), 1);
+    EXPECT_EQ(Hand(), std::vector<TCard>{SevenHearts});
+    EXPECT_EQ(CardGame.State, gsAttack);
+}
+
+TEST_F(HumanMoves, ClickOnThePilesPassesTheAttack)
+{
+    // Fixture: 7 and 10 of diamonds lie covered on the table; seat 2 has not
+    // passed, so after the human it is seat 2's turn to add.
+    struct Case {
+        const char* What;
+        TPoint Where;
+        int Card;
+    };
+    const TCard deckCard = Deck->Cards[2];
+    const Case cases[] = {
+        {"deck", OnDeck, -1},
+        {"a card of the deck", At(deckCard), deckCard},
+        {"discard pile", OnDiscard, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Turn(gsAttack, 0, 1);
+        for (auto& gamer : Gamers)
+            gamer->Passed = false;
+        sounds.Played.clear();
+        Click(c.Card, c.Where);
+        EXPECT_TRUE(Gamers[0]->Passed);
+        EXPECT_EQ(Attacker, 2);
+        EXPECT_EQ(CardGame.State, gsAttack);
+        EXPECT_EQ(OnTheTable().size(), 2u);
+        EXPECT_EQ(Count(efHodErr), 0);
+    }
+}
+
+TEST_F(HumanMoves, RefusedClicksOfTheHumansAttackSoundHodErr)
+{
+    struct Case {
+        const char* What;
+        std::vector<TCard> Table;
+        TPoint Where;
+        int Card;
+    };
+    const Case cases[] = {
+        {"pass on an empty table by the deck", {}, OnDeck, -1},
+        {"pass on an empty table by the discard pile", {}, OnDiscard, -1},
+        {"table background", {SevenDiamonds, TenDiamonds}, OnTable, -1},
+        {"a card on the table", {SevenDiamonds, TenDiamonds}, {100, 170}, SevenDiamonds},
+        {"left seat", {SevenDiamonds, TenDiamonds}, OnLeftSeat, -1},
+        {"a card of the left seat", {SevenDiamonds, TenDiamonds}, OnLeftSeat, C(1, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lay({{SevenHearts, NineClubs}, {C(1, 0)}, {C(3, 5)}, c.Table, {C(2, 6), C(2, 7)}, {}});
+        Turn(gsAttack, 0, 1);
+        Click(c.Card, c.Where);
+        EXPECT_EQ(Count(efHodErr), 1);
+        EXPECT_EQ(sounds.Played.size(), 1u);
+        EXPECT_FALSE(Gamers[0]->Passed);
+        EXPECT_EQ(Attacker, 0);
+        EXPECT_EQ(CardGame.State, gsAttack);
+        EXPECT_EQ(OnTheTable(), c.Table);
+    }
+}
+
+TEST_F(HumanMoves, ClicksOfTheThrowIn)
+{
+    // The human gave the left seat a 7; the left seat took. 9 clubs is no
+    // rank on the table, so only the 7 of hearts may follow.
+    Lay({{SevenHearts, NineClubs}, {C(1, 0), C(1, 1), C(1, 2), C(1, 4)}, {C(3, 5)}, {SevenDiamonds}, {}, {}});
+    Turn(gsThrowIn, 0, 1);
+    CardGame.ThrowInLeft = 3;
+
+    Click(-1, OnTable);
+    EXPECT_EQ(Count(efHodErr), 1) << "the table's background is no pass";
+    Click(NineClubs);
+    EXPECT_EQ(Count(efHodErr), 2);
+    EXPECT_EQ(Hand(), (std::vector<TCard>{NineClubs, SevenHearts}));
+
+    Click(SevenHearts);
+    EXPECT_EQ(Hand(), std::vector<TCard>{NineClubs});
+    EXPECT_GE(Gamers[1]->IndexOf(SevenHearts), 0) << "thrown in straight to the taker";
+
+    // Passing by the discard pile hands the throw-in to seat 2.
+    Click(-1, OnDiscard);
+    EXPECT_TRUE(Gamers[0]->Passed);
+    EXPECT_EQ(Attacker, 2);
+    EXPECT_EQ(CardGame.State, gsThrowIn);
+    EXPECT_EQ(Count(efHodErr), 2);
+}
+
+TEST_F(HumanMoves, ClicksOfTheDefence)
+{
+    // The left seat attacks the human with the 7 of diamonds.
+    const TDeal deal{{SevenHearts, NineClubs, QueenSpades}, {C(1, 0), C(1, 1)}, {C(3, 5)}, {SevenDiamonds}, {}, {}};
+
+    // A click on the table's background or the piles means nothing here.
+    for (TPoint where : {OnTable, OnDeck, OnDiscard}) {
+        Lay(deal);
+        Turn(gsDefend, 1, 0);
+        Click(-1, where);
+        EXPECT_EQ(Count(efHodErr), 1);
+        EXPECT_EQ(CardGame.State, gsDefend);
+        EXPECT_EQ(Hand().size(), 3u);
+    }
+
+    // A card of the hand that cannot beat is refused by the move itself.
+    Lay(deal);
+    Turn(gsDefend, 1, 0);
+    Click(SevenHearts);
+    EXPECT_EQ(Count(efHodErr), 1);
+    EXPECT_EQ(OnTheTable(), std::vector<TCard>{SevenDiamonds});
+
+    // The trump covers.
+    Click(QueenSpades);
+    EXPECT_EQ(OnTheTable(), (std::vector<TCard>{SevenDiamonds, QueenSpades}));
+    EXPECT_EQ(CardGame.State, gsAttack);
+
+    // A click on any card lying on the table gives up: three cards in hand
+    // leave two to be thrown in.
+    Lay(deal);
+    Turn(gsDefend, 1, 0);
+    Click(SevenDiamonds);
+    EXPECT_EQ(Count(efHodErr), 0);
+    EXPECT_EQ(CardGame.State, gsThrowIn);
+    EXPECT_EQ(CardGame.ThrowInLeft, 2);
+    EXPECT_EQ(OnTheTable(), std::vector<TCard>{SevenDiamonds});
+}
+
+TEST_F(HumanMoves, ClickOfTheDecisionTakesOrDiscards)
+{
+    // The human covered the left seat's 7 with the 10 and now decides.
+    const TDeal deal{{SevenHearts, NineClubs}, {C(1, 0), C(1, 1)}, {C(3, 5), C(3, 6)}, {SevenDiamonds, TenDiamonds},
+                     {}, {}};
+    struct Case {
+        const char* What;
+        TPoint Where;
+        int Card;
+        bool Take;
+    };
+    const Case cases[] = {
+        {"deck", OnDeck, -1, false},
+        {"discard pile", OnDiscard, -1, false},
+        {"attack card", {0, 0}, SevenDiamonds, true},
+        {"covering card", {0, 0}, TenDiamonds, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lay(deal);
+        Turn(gsDecide, 1, 0);
+        const TPoint where = c.Card >= 0 ? At(static_cast<TCard>(c.Card)) : c.Where;
+        Click(c.Card, where);
+        EXPECT_EQ(Count(efHodErr), 0);
+        EXPECT_TRUE(OnTheTable().empty());
+        EXPECT_EQ(Took, c.Take);
+        EXPECT_EQ(Discard->Count, c.Take ? 0 : 2);
+        EXPECT_EQ(Hand().size(), c.Take ? 4u : 2u);
+    }
+
+    // The table's background is neither.
+    Lay(deal);
+    Turn(gsDecide, 1, 0);
+    Click(-1, OnTable);
+    EXPECT_EQ(Count(efHodErr), 1);
+    EXPECT_EQ(CardGame.State, gsDecide);
+    EXPECT_EQ(OnTheTable().size(), 2u);
+}
+
+TEST_F(HumanMoves, ClicksOutsideTheHumansTurnAreSilentAndHarmless)
+{
+    struct Case {
+        const char* What;
+        std::uint8_t State, Attacker, Defender;
+    };
+    const Case turns[] = {
+        {"left seat attacks", gsAttack, 1, 0},
+        {"right seat attacks the left", gsAttack, 2, 1},
+        {"right seat throws in", gsThrowIn, 2, 0},
+        {"left seat defends against the human", gsDefend, 0, 1},
+        {"right seat decides", gsDecide, 0, 2},
+        {"the human is made to take", gsTake, 1, 0},
+        {"dealing", gsDealing, 0, 1},
+        {"no game", gsOver, 0, 1},
+    };
+    for (const Case& t : turns) {
+        SCOPED_TRACE(t.What);
+        Turn(t.State, t.Attacker, t.Defender);
+        const TDeal before{Hand(), Held(*Gamers[1]), Held(*Gamers[2]), OnTheTable(), Held(*Deck), Held(*Discard)};
+        Click(SevenHearts);
+        Click(QueenSpades);
+        Click(-1, OnDeck);
+        Click(-1, OnDiscard);
+        Click(SevenDiamonds);
+        Click(-1, OnTable);
+        Click(-1, OnLeftSeat);
+        EXPECT_TRUE(sounds.Played.empty());
+        EXPECT_EQ(CardGame.State, t.State);
+        EXPECT_EQ(Attacker, t.Attacker);
+        EXPECT_EQ(Defender, t.Defender);
+        EXPECT_EQ(Hand(), before.Human);
+        EXPECT_EQ(OnTheTable(), before.Table);
+        EXPECT_EQ(Held(*Discard), before.Discard);
+        EXPECT_FALSE(Gamers[0]->Passed);
+    }
+}
+
+// ----------------------------------------------------------- hover clicks
+
+TEST_F(HumanMoves, RestingOnTheDiscardPilePassesOnceAfterTheDelay)
+{
+    MouseStopDelay = 2;
+    clock.Now = 1000;
+    Move(-1, OnDiscard);
+
+    clock.Now = 1001;
+    Move(-1, OnDiscardElsewhere);  // moving inside the pile keeps the period
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_FALSE(Gamers[0]->Passed);
+
+    clock.Now = 1002;
+    EXPECT_TRUE(CardGame.CheckHover());
+    EXPECT_TRUE(Gamers[0]->Passed);
+    EXPECT_EQ(Attacker, 2);
+    EXPECT_EQ(Count(efHodErr), 0);
+
+    // Give the human the turn again with the mouse still on the pile: the
+    // period is used up, and neither waiting nor moving inside the pile
+    // starts another.
+    Gamers[0]->Passed = false;
+    Turn(gsAttack, 0, 1);
+    clock.Now = 1010;
+    EXPECT_FALSE(CardGame.CheckHover());
+    Move(-1, OnDiscard);
+    clock.Now = 1020;
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_EQ(Attacker, 0);
+
+    // Out and back in: a new period, due two seconds later.
+    Move(-1, OnTable);
+    clock.Now = 1021;
+    Move(-1, OnDiscard);
+    clock.Now = 1022;
+    CardGame.CheckHover();
+    EXPECT_FALSE(Gamers[0]->Passed);
+    clock.Now = 1023;
+    EXPECT_TRUE(CardGame.CheckHover());
+    EXPECT_TRUE(Gamers[0]->Passed);
+}
+
+TEST_F(HumanMoves, RestingOnTheDeckOverAnEmptyTableIsIgnored)
+{
+    Lay({{SevenHearts, NineClubs}, {C(1, 0)}, {C(3, 5)}, {}, {C(2, 6), C(2, 7)}, {}});
+    Turn(gsAttack, 0, 1);
+    Move(-1, OnDeck);
+    clock.Now = 1005;
+    EXPECT_TRUE(CardGame.CheckHover()) << "the period fell due and is used up";
+    EXPECT_TRUE(sounds.Played.empty());
+    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_EQ(CardGame.State, gsAttack);
+    EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
+}
+
+TEST_F(HumanMoves, RestingOnTheTableOrThePilesWhileDefending)
+{
+    // The left seat attacks the human with the 7 of diamonds, or the human
+    // has covered it with the 10 and decides.
+    enum TOutcome { Nothing, GiveUp, DiscardIt, TakeIt };
+    struct Case {
+        const char* What;
+        std::uint8_t State;
+        TPoint Where;
+        int Card;  // SevenDiamonds is replaced by its place
+        TOutcome Outcome;
+    };
+    const Case cases[] = {
+        {"defend: on a table card", gsDefend, {}, SevenDiamonds, GiveUp},
+        {"defend: table background", gsDefend, OnTable, -1, Nothing},
+        {"defend: deck", gsDefend, OnDeck, -1, Nothing},
+        {"defend: discard pile", gsDefend, OnDiscard, -1, Nothing},
+        {"decide: on a table card", gsDecide, {}, SevenDiamonds, TakeIt},
+        {"decide: table background", gsDecide, OnTable, -1, Nothing},
+        {"decide: deck", gsDecide, OnDeck, -1, DiscardIt},
+        {"decide: discard pile", gsDecide, OnDiscard, -1, DiscardIt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TCard> onTable{SevenDiamonds};
+        if (c.State == gsDecide)
+            onTable.push_back(TenDiamonds);
+        Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0), C(1, 1)}, {C(3, 5)}, onTable, {}, {}});
+        Turn(c.State, 1, 0);
+        ResetHover();
+        clock.Now = 1000;
+        Move(c.Card, c.Card >= 0 ? At(static_cast<TCard>(c.Card)) : c.Where);
+        clock.Now = 1001;
+        CardGame.CheckHover();
+        switch (c.Outcome) {
+        case Nothing:
+            EXPECT_EQ(CardGame.State, c.State);
+            EXPECT_EQ(OnTheTable(), onTable);
+            break;
+        case GiveUp:
+            EXPECT_EQ(CardGame.State, gsThrowIn);
+            EXPECT_EQ(CardGame.ThrowInLeft, 2);
+            break;
+        case DiscardIt:
+            EXPECT_EQ(Discard->Count, 2);
+            EXPECT_FALSE(Took);
+            break;
+        case TakeIt:
+            EXPECT_EQ(Hand().size(), 5u);
+            EXPECT_TRUE(Took);
+            break;
+        }
+        EXPECT_EQ(Count(efHodErr), 0);
+    }
+}
+
+TEST_F(HumanMoves, NoHoverClicksWithAutoOnFlyOff)
+{
+    AutoOnFly = false;
+    AutoOnSelfFly = true;
+
+    // Resting on the discard pile during the attack, with cards on the table.
+    Move(-1, OnDiscard);
+    EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
+    clock.Now = 1100;
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_FALSE(Gamers[0]->Passed);
+
+    // Resting on the own 7 that would join the table.
+    Move(SevenHearts);
+    clock.Now = 1200;
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_EQ(Hand().size(), 3u);
+
+    // Resting on a table card while defending.
+    Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0)}, {C(3, 5)}, {SevenDiamonds}, {}, {}});
+    Turn(gsDefend, 1, 0);
+    Move(SevenDiamonds);
+    clock.Now = 1300;
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_EQ(CardGame.State, gsDefend);
+    EXPECT_TRUE(sounds.Played.empty());
+}
+
+TEST_F(HumanMoves, RestingOnAnOwnCardPlaysItWithAutoOnSelfFly)
+{
+    const TDeal lead{{SevenHearts, NineClubs}, {C(1, 0)}, {C(3, 5)}, {}, {}, {}};
+
+    // Off: resting on the card does nothing.
+    Lay(lead);
+    Turn(gsAttack, 0, 1);
+    Move(NineClubs);
+    clock.Now = 1005;
+    CardGame.CheckHover();
+    EXPECT_TRUE(OnTheTable().empty());
+
+    // On: it leads after the delay, not before.
+    AutoOnSelfFly = true;
+    Lay(lead);
+    Turn(gsAttack, 0, 1);
+    ResetHover();
+    clock.Now = 1000;
+    Move(NineClubs);
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_TRUE(OnTheTable().empty());
+    clock.Now = 1001;
+    EXPECT_TRUE(CardGame.CheckHover());
+    EXPECT_EQ(OnTheTable(), std::vector<TCard>{NineClubs});
+    EXPECT_EQ(CardGame.State, gsDefend);
+
+    // Coming over another card starts its own period.
+    Lay(lead);
+    Turn(gsAttack, 0, 1);
+    ResetHover();
+    clock.Now = 1000;
+    Move(NineClubs);
+    clock.Now = 1001;
+    Move(SevenHearts);
+    CardGame.CheckHover();
+    EXPECT_TRUE(OnTheTable().empty()) << "the 7 has rested less than a second";
+    clock.Now = 1002;
+    CardGame.CheckHover();
+    EXPECT_EQ(OnTheTable(), std::vector<TCard>{SevenHearts});
+
+    // While defending the card covers.
+    Lay({{SevenHearts, QueenSpades}, {C(1, 0)}, {C(3, 5)}, {SevenDiamonds}, {}, {}});
+    Turn(gsDefend, 1, 0);
+    ResetHover();
+    clock.Now = 1000;
+    Move(QueenSpades);
+    clock.Now = 1001;
+    CardGame.CheckHover();
+    EXPECT_EQ(OnTheTable(), (std::vector<TCard>{SevenDiamonds, QueenSpades}));
+}
+
+TEST_F(HumanMoves, RestingOnAnIllegalOwnCardIsRefusedOnce)
+{
+    // Fixture: 7 and 10 on the table; the 9 of clubs may not join.
+    AutoOnSelfFly = true;
+    Move(NineClubs);
+    for (int t = 1001; t <= 1010; ++t) {
+        clock.Now = t;
+        CardGame.CheckHover();
+    }
+    EXPECT_EQ(Count(efHodErr), 1);
+    EXPECT_EQ(Hand().size(), 3u);
+    EXPECT_EQ(CardGame.State, gsAttack);
+
+    // The next move over the same card starts another period.
+    Move(NineClubs);
+    clock.Now = 1011;
+    CardGame.CheckHover();
+    EXPECT_EQ(Count(efHodErr), 2);
+}
+
+TEST_F(HumanMoves, CheckHoverReportsEveryPeriodThatFellDue)
+{
+    // The human attacks; resting on the table acts on nothing, yet the game
+    // loop must hear that a period was used up.
+    Move(-1, OnTable);
+    clock.Now = 1001;
+    EXPECT_TRUE(CardGame.CheckHover()) << "the area period";
+    Move(SevenDiamonds);  // same area: only the card periods start
+    EXPECT_FALSE(CardGame.CheckHover());
+    clock.Now = 1002;
+    EXPECT_TRUE(CardGame.CheckHover()) << "the card periods";
+    EXPECT_FALSE(CardGame.CheckHover()) << "all used up";
+    EXPECT_EQ(OnTheTable().size(), 2u);
+    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_TRUE(sounds.Played.empty());
+
+    // A same-card period left over without a card under the mouse counts
+    // for nothing: it would play "no card", that is, pass.
+    AutoOnSelfFly = true;
+    CardGame.HoverArea = hHuman;
+    CardGame.HoverCard = -1;
+    CardGame.AreaSince = CardGame.CardSince = -1;
+    CardGame.SameCardSince = 1000;
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_FALSE(Gamers[0]->Passed);
+}
+
+TEST_F(HumanMoves, APeriodSpanningMidnightDoesNotFire)
+{
+    clock.Now = 86399;
+    Move(-1, OnDiscard);
+    for (int t : {0, 1, 2, 60, 3600}) {
+        clock.Now = t;
+        EXPECT_FALSE(CardGame.CheckHover()) << "at " << t;
+    }
+    EXPECT_FALSE(Gamers[0]->Passed);
+
+    // The same rest within one day does fire.
+    Move(-1, OnTable);
+    clock.Now = 3601;
+    Move(-1, OnDiscard);
+    clock.Now = 3602;
+    EXPECT_TRUE(CardGame.CheckHover());
+    EXPECT_TRUE(Gamers[0]->Passed);
+}
+
+TEST_F(HumanMoves, HoverWakeDelayOnlyWhileAPeriodCanFire)
+{
+    EXPECT_EQ(CardGame.HoverWakeDelay(), -1) << "no period runs";
+
+    Move(-1, OnDiscard);
+    const int delay = CardGame.HoverWakeDelay();
+    EXPECT_GT(delay, 0);
+    EXPECT_LT(delay, 1000) << "a due period must fire soon after its second turns";
+
+    Turn(gsAttack, 1, 0);
+    EXPECT_EQ(CardGame.HoverWakeDelay(), -1) << "a computer's turn";
+    Turn(gsTake, 1, 0);
+    EXPECT_EQ(CardGame.HoverWakeDelay(), -1) << "a forced take";
+    Turn(gsAttack, 0, 1);
+    AutoOnFly = false;
+    EXPECT_EQ(CardGame.HoverWakeDelay(), -1) << "hover clicks off";
+    AutoOnFly = true;
+    EXPECT_GT(CardGame.HoverWakeDelay(), 0);
+
+    // Once every period is used up the loop may sleep again.
+    Turn(gsDecide, 1, 0);
+    Move(SevenDiamonds);
+    EXPECT_GT(CardGame.HoverWakeDelay(), 0);
+    Move(-1, OnLeftSeat);  // the left seat's area is no hover target
+    clock.Now = 1001;
+    EXPECT_TRUE(CardGame.CheckHover());
+    EXPECT_EQ(CardGame.State, gsDecide);
+    EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
+}
+
+// ------------------------------------------------------------- re-sorting
+
+TEST_F(HumanMoves, ResortHumanSortsTheHandAgainDuringAGame)
+{
+    // Spades are trumps. Mode 4 (trumps first, then by rank): 6 spades,
+    // ace clubs, 10 diamonds, 6 hearts. Mode 1 (by suit, then rank): the
+    // card numbers downward.
+    Lay({{SixHearts, AceClubs, SixSpades, TenDiamonds}, {C(1, 0)}, {C(3, 5)}, {}, {}, {}});
+    ASSERT_EQ(Hand(), (std::vector<TCard>{SixSpades, AceClubs, TenDiamonds, SixHearts}));
+    Turn(gsAttack, 1, 0);
+    Seats[1].Name = "Лиса";
+    table.Status.clear();
+    table.SetHighlight(AceClubs);
+    table.Highlights.clear();
+
+    SortMode = 1;
+    CardGame.ResortHuman();
+
+    EXPECT_EQ(Hand(), (std::vector<TCard>{SixHearts, TenDiamonds, AceClubs, SixSpades}));
+    EXPECT_EQ(Gamers[0]->Sorting, 1);
+    EXPECT_EQ(CardSprites[SixSpades].Place, Gamers[0]->GetCardPlace(3).Rect) << "the cards go to their new places";
+    EXPECT_EQ(table.Status, "Лиса ходит к тебе") << "the status line is shown again";
+    EXPECT_EQ(table.Highlights, (std::vector<int>{-1, AceClubs})) << "the active card is framed anew";
+    EXPECT_EQ(table.ActiveCard, AceClubs);
+}
+
+TEST_F(HumanMoves, ResortHumanBetweenGamesDoesNothing)
+{
+    Lay({{SixHearts, AceClubs, SixSpades, TenDiamonds}, {C(1, 0)}, {C(3, 5)}, {}, {}, {}});
+    CardGame.State = gsOver;
+    table.SetHighlight(AceClubs);
+    table.Highlights.clear();
+    table.Status = "Игра закончена";
+    sounds.Played.clear();
+
+    SortMode = 1;
+    CardGame.ResortHuman();
+
+    EXPECT_EQ(Hand(), (std::vector<TCard>{SixSpades, AceClubs, TenDiamonds, SixHearts}));
+    EXPECT_EQ(Gamers[0]->Sorting, 4);
+    EXPECT_TRUE(table.Highlights.empty());
+    EXPECT_EQ(table.Status, "Игра закончена");
+    EXPECT_TRUE(sounds.Played.empty());
+}
+
+}  // namespace
