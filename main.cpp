@@ -1,26 +1,24 @@
 // "Кавенда" на троих: a Durak card game for three seats.
-// Creates the application and the table, then runs the message loop.
+// Creates the application and the table window, then runs the message loop.
 #include <QApplication>
-#include <QPalette>
-#include <QWidget>
 
-#include "game/untRandom.h"
-#include "settings/untOptions.h"
+#include "game/untSound.h"
+#include "ui/untMain.h"
+#include "ui/untSoundPlayer.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Randomize();
+    QApplication::setApplicationName(QStringLiteral("kavenda3"));
+    QApplication::setApplicationDisplayName(QStringLiteral("\"Кавенда\" на троих!"));
 
-    // The table itself is still to come; until then the window shows the
-    // empty table in its colour.
-    QWidget table;
-    table.setWindowTitle(QStringLiteral("\"Кавенда\" на троих!"));
-    table.setFixedSize(592, 434);
-    QPalette palette = table.palette();
-    palette.setColor(QPalette::Window, QColor(Table & 0xFF, (Table >> 8) & 0xFF, (Table >> 16) & 0xFF));
-    table.setPalette(palette);
-    table.setAutoFillBackground(true);
+    TQtSoundPlayer sounds;
+    SetSoundPlayer(&sounds);
+    TCardTable table;
+    if (!table.FormShow())
+        return 1;
     table.show();
-    return app.exec();
+    const int result = app.exec();
+    SetSoundPlayer(nullptr);
+    return result;
 }

@@ -13,7 +13,7 @@
 // default-constructed record is the empty one.
 struct TGamerStat {
     std::string Name;
-    std::string Pass;  // plain text, empty for none
+    std::string Pass;  // an argon2id hash (or a plain-text password from an old file), empty for none
     std::int32_t Wins = 0;
     std::int32_t Loses = 0;
     std::int32_t Games = 0;

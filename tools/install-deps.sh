@@ -9,4 +9,5 @@ apt-get install -y --no-install-recommends \
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 \
     libgtest-dev libgmock-dev libbenchmark-dev \
     libsodium-dev \
+    clang-14 libclang-rt-14-dev \
     xvfb xauth fonts-dejavu-core fonts-liberation

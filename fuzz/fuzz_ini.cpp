@@ -1,0 +1,303 @@
+// libFuzzer target over the settings file's reader and writer.
+//
+// An input is a settings file followed, at its far end, by the choices of the
+// case: which names to look up and which keys to write with what. (The
+// FuzzedDataProvider takes numbers from the end and text from the front, so a
+// plain INI file is a fine seed: its bytes stay the file.)
+//
+// Every check below aborts on a broken invariant, which libFuzzer reports as
+// a crash with the input that caused it. To check more of the program over
+// the same cases (the loading and saving of the options, say), write one
+// more function taking a TFuzzCase and add it to Checks at the bottom.
+#include "game/untCodePage.h"
+#include "settings/untIniFile.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+#define FUZZ_REQUIRE(condition)                                                     \
+    do {                                                                            \
+        if (!(condition)) {                                                         \
+            std::fprintf(stderr, "%s:%d: broken: %s\n", __FILE__, __LINE__, #condition); \
+            std::abort();                                                           \
+        }                                                                           \
+    } while (false)
+
+struct TName {
+    std::string Section, Key;  // UTF-8, as the program passes them
+};
+
+enum class EWriteKind { String, Integer, Bool };
+
+struct TWrite {
+    TName Name;
+    EWriteKind Kind;
+    std::string Text;  // for String
+    int Number;        // for Integer and Bool
+};
+
+struct TFuzzCase {
+    std::string File;            // the bytes of the settings file
+    std::vector<TName> Probes;   // names looked up before and after every write
+    std::vector<TWrite> Writes;  // done in order
+};
+
+// The program's own names, a few Russian ones and some awkward spellings.
+const char* const KnownSections[] = {"Game", "View", "Animate", "Adv", "Score", "Debug", "GAME", "score",
+                                     "Окно", "ОКНО", "окно", "", " Game ", "a]b", "日本"};
+const char* const KnownKeys[] = {"mGamerCard", "ZaRazStart", "AI1Name", "Table", "CadrSec", "Spy", "Name1",
+                                 "Pass1",      "Wins1",      "MGAMERCARD", "Имя", "ИМЯ", "", " k ", "a=b",
+                                 ";c",         "[d"};
+const char* const KnownValues[] = {"", "0", "1", "-7", " 42 ", "99999999999", "0x10", "Вася", "Бивис",
+                                   "a=b", "日本", "\xC3\x28", "line\nbreak", "x\r", " ", "€№"};
+
+template <std::size_t N>
+std::string Pick(FuzzedDataProvider& input, const char* const (&list)[N])
+{
+    return list[input.ConsumeIntegralInRange<std::size_t>(0, N - 1)];
+}
+
+// The names the file itself holds, read by a rough scan of its lines that
+// does not share the parser's code: what stands between '[' and ']', and what
+// stands before '='. Names that are not Windows-1251 text are left out.
+void NamesInFile(std::string_view file, std::vector<std::string>& sections, std::vector<std::string>& keys)
+{
+    std::size_t pos = 0;
+    while (pos < file.size() && sections.size() + keys.size() < 32) {
+        std::size_t end = file.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = file.size();
+        const std::string_view line = file.substr(pos, end - pos);
+        pos = end + 1;
+        std::string utf8;
+        const std::size_t open = line.find('['), close = line.find(']');
+        if (open != std::string_view::npos && close != std::string_view::npos && open < close) {
+            if (AnsiToUtf8(line.substr(open + 1, close - open - 1), utf8))
+                sections.push_back(utf8);
+        } else if (const std::size_t eq = line.find('='); eq != std::string_view::npos) {
+            if (AnsiToUtf8(line.substr(0, eq), utf8))
+                keys.push_back(utf8);
+        }
+    }
+}
+
+TFuzzCase DrawCase(const uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    TFuzzCase fuzzCase;
+    const auto probeCount = input.ConsumeIntegralInRange<int>(0, 6);
+    const auto writeCount = input.ConsumeIntegralInRange<int>(0, 4);
+    // The choices are drawn from the end before the file takes the rest.
+    struct TChoice {
+        int SectionFrom, KeyFrom;  // 0 the known names, 1 the file's names
+        std::string KnownSection, KnownKey;
+        std::size_t FileSection, FileKey;
+        EWriteKind Kind;
+        std::string Value;
+        int Number;
+    };
+    std::vector<TChoice> choices;
+    for (int i = 0; i < probeCount + writeCount; ++i) {
+        TChoice choice;
+        choice.SectionFrom = input.ConsumeIntegralInRange<int>(0, 1);
+        choice.KeyFrom = input.ConsumeIntegralInRange<int>(0, 1);
+        choice.KnownSection = Pick(input, KnownSections);
+        choice.KnownKey = Pick(input, KnownKeys);
+        choice.FileSection = input.ConsumeIntegral<std::uint8_t>();
+        choice.FileKey = input.ConsumeIntegral<std::uint8_t>();
+        choice.Kind = static_cast<EWriteKind>(input.ConsumeIntegralInRange<int>(0, 2));
+        choice.Value = Pick(input, KnownValues);
+        choice.Number = input.ConsumeIntegral<int>();
+        choices.push_back(choice);
+    }
+    fuzzCase.File = input.ConsumeRemainingBytesAsString();
+
+    std::vector<std::string> fileSections, fileKeys;
+    NamesInFile(fuzzCase.File, fileSections, fileKeys);
+    const auto nameOf = [&](const TChoice& c) {
+        TName name{c.KnownSection, c.KnownKey};
+        if (c.SectionFrom == 1 && !fileSections.empty())
+            name.Section = fileSections[c.FileSection % fileSections.size()];
+        if (c.KeyFrom == 1 && !fileKeys.empty())
+            name.Key = fileKeys[c.FileKey % fileKeys.size()];
+        return name;
+    };
+    for (int i = 0; i < probeCount + writeCount; ++i) {
+        const TChoice& c = choices[static_cast<std::size_t>(i)];
+        if (i < probeCount)
+            fuzzCase.Probes.push_back(nameOf(c));
+        else
+            fuzzCase.Writes.push_back(TWrite{nameOf(c), c.Kind, c.Value, c.Number});
+    }
+    // Whatever is written is looked up too.
+    for (const TWrite& write : fuzzCase.Writes)
+        fuzzCase.Probes.push_back(write.Name);
+    return fuzzCase;
+}
+
+// --- Oracles that do not use the module's code --------------------------------
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<int> DecimalOf(std::string_view text)
+{
+    text = TrimBlanks(text);
+    if (text.size() >= 2 && text[0] == '+' && text[1] != '-')
+        text.remove_prefix(1);  // from_chars takes no '+'
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string WithCrLf(std::string_view bytes)
+{
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            out += '\r';
+        out += bytes[i];
+    }
+    if (!bytes.empty() && bytes.back() != '\n')
+        out += "\r\n";
+    return out;
+}
+
+std::size_t LineCount(std::string_view bytes)
+{
+    std::size_t count = 0;
+    for (const char c : bytes)
+        count += c == '\n';
+    return count;
+}
+
+// --- The checks ---------------------------------------------------------------
+
+// Reading through every reader agrees with the value read, and survives a
+// save and a new parse.
+void CheckReadsOf(const TIniFile& ini, const std::vector<TName>& probes)
+{
+    const TIniFile reparsed = TIniFile::FromBytes(ini.ToBytes());
+    for (const TName& probe : probes) {
+        const auto value = ini.ReadValue(probe.Section, probe.Key);
+        FUZZ_REQUIRE(reparsed.ReadValue(probe.Section, probe.Key) == value);
+        FUZZ_REQUIRE(ini.ReadString(probe.Section, probe.Key, "\x01") == value.value_or("\x01"));
+        if (value)
+            FUZZ_REQUIRE(TrimBlanks(*value) == *value);
+        const auto number = value ? DecimalOf(*value) : std::nullopt;
+        if (value)
+            FUZZ_REQUIRE(TIniFile::ParseInteger(*value) == number);
+        for (const int fallback : {-1, 12345})
+            FUZZ_REQUIRE(ini.ReadInteger(probe.Section, probe.Key, fallback) == number.value_or(fallback));
+        for (const bool fallback : {false, true})
+            FUZZ_REQUIRE(ini.ReadBool(probe.Section, probe.Key, fallback) == (number ? *number != 0 : fallback));
+    }
+}
+
+// A file saved unchanged gives back its bytes, with CRLF line ends.
+void CheckRoundTrip(const TFuzzCase& fuzzCase)
+{
+    const TIniFile ini = TIniFile::FromBytes(fuzzCase.File);
+    const std::string bytes = ini.ToBytes();
+    FUZZ_REQUIRE(bytes == WithCrLf(fuzzCase.File));
+    FUZZ_REQUIRE(TIniFile::FromBytes(bytes).ToBytes() == bytes);
+}
+
+void CheckReads(const TFuzzCase& fuzzCase)
+{
+    CheckReadsOf(TIniFile::FromBytes(fuzzCase.File), fuzzCase.Probes);
+}
+
+// A write that is refused changes nothing; one that is taken reads back,
+// adds at most a section line and a key line (none when it replaces a key),
+// and changes no other name's value.
+void CheckWrites(const TFuzzCase& fuzzCase)
+{
+    TIniFile ini = TIniFile::FromBytes(fuzzCase.File);
+    for (const TWrite& write : fuzzCase.Writes) {
+        const std::string before = ini.ToBytes();
+        std::vector<std::optional<std::string>> probesBefore;
+        for (const TName& probe : fuzzCase.Probes)
+            probesBefore.push_back(ini.ReadValue(probe.Section, probe.Key));
+        const bool existed = ini.ReadValue(write.Name.Section, write.Name.Key).has_value();
+
+        // The number writers report nothing; any number can be stored, so
+        // whether they may write comes down to the names, which a string
+        // write to a copy tells.
+        const bool namesTaken = TIniFile(ini).WriteString(write.Name.Section, write.Name.Key, "0");
+        std::string expected;
+        bool taken = namesTaken;
+        switch (write.Kind) {
+        case EWriteKind::String:
+            taken = ini.WriteString(write.Name.Section, write.Name.Key, write.Text);
+            FUZZ_REQUIRE(namesTaken || !taken);
+            expected = TrimBlanks(write.Text);
+            break;
+        case EWriteKind::Integer:
+            ini.WriteInteger(write.Name.Section, write.Name.Key, write.Number);
+            expected = std::to_string(write.Number);
+            break;
+        case EWriteKind::Bool:
+            ini.WriteBool(write.Name.Section, write.Name.Key, write.Number != 0);
+            expected = write.Number != 0 ? "1" : "0";
+            break;
+        }
+        const std::string after = ini.ToBytes();
+        if (!taken) {
+            FUZZ_REQUIRE(after == before);
+            continue;
+        }
+        FUZZ_REQUIRE(ini.ReadValue(write.Name.Section, write.Name.Key) == expected);
+        if (write.Kind == EWriteKind::Integer)
+            FUZZ_REQUIRE(ini.ReadInteger(write.Name.Section, write.Name.Key, write.Number ^ 1) == write.Number);
+        if (write.Kind == EWriteKind::Bool)
+            FUZZ_REQUIRE(ini.ReadBool(write.Name.Section, write.Name.Key, write.Number == 0) == (write.Number != 0));
+        const std::size_t grown = LineCount(after) - LineCount(before);
+        FUZZ_REQUIRE(LineCount(after) >= LineCount(before) && grown <= 2);
+        if (existed)
+            FUZZ_REQUIRE(grown == 0);
+        for (std::size_t i = 0; i < fuzzCase.Probes.size(); ++i) {
+            const TName& probe = fuzzCase.Probes[i];
+            const auto now = ini.ReadValue(probe.Section, probe.Key);
+            // Only the same key, perhaps spelt in another case, may change.
+            FUZZ_REQUIRE(now == probesBefore[i] || now == expected);
+        }
+        CheckReadsOf(ini, fuzzCase.Probes);
+    }
+}
+
+using TCheck = void (*)(const TFuzzCase&);
+const TCheck Checks[] = {
+    CheckRoundTrip,
+    CheckReads,
+    CheckWrites,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const TFuzzCase fuzzCase = DrawCase(data, size);
+    for (const TCheck check : Checks)
+        check(fuzzCase);
+    return 0;
+}

@@ -1,0 +1,492 @@
+#include "settings/untIniFile.h"
+
+#include "game/untCodePage.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The lower-case byte of every Windows-1251 byte. Names are compared in the
+// file's own code page, so that a name holding a byte with no character
+// still matches itself. Upper and lower case pairs are those of Latin and of
+// the Cyrillic block (А..Я, Ё, Ґ and the other Ukrainian, Belarusian,
+// Serbian and Macedonian letters), worked out from the code page table.
+std::array<unsigned char, 256> MakeFoldTable()
+{
+    std::array<unsigned char, 256> fold{};
+    for (int b = 0; b < 256; ++b)
+        fold[b] = static_cast<unsigned char>(b);
+    for (int b = 'A'; b <= 'Z'; ++b)
+        fold[b] = static_cast<unsigned char>(b - 'A' + 'a');
+    for (int b = 0x80; b < 0x100; ++b) {
+        std::string utf8;
+        if (!AnsiToUtf8(std::string(1, static_cast<char>(b)), utf8) || utf8.size() != 2)
+            continue;  // not a letter of the Cyrillic block (which is all two-byte UTF-8)
+        const char32_t c = (static_cast<unsigned char>(utf8[0]) & 0x1F) << 6 | (static_cast<unsigned char>(utf8[1]) & 0x3F);
+        char32_t lower;
+        if (c >= 0x400 && c <= 0x40F)
+            lower = c + 0x50;  // Ѐ..Џ -> ѐ..џ
+        else if (c >= 0x410 && c <= 0x42F)
+            lower = c + 0x20;  // А..Я -> а..я
+        else if (c >= 0x460 && c <= 0x4BF && c % 2 == 0)
+            lower = c + 1;  // the pairs of the historic and extended letters: Ґ -> ґ
+        else
+            continue;
+        const std::string lowerUtf8{static_cast<char>(0xC0 | lower >> 6), static_cast<char>(0x80 | (lower & 0x3F))};
+        std::string ansi;
+        if (Utf8ToAnsi(lowerUtf8, ansi) && ansi.size() == 1)
+            fold[b] = static_cast<unsigned char>(ansi[0]);
+    }
+    return fold;
+}
+
+unsigned char FoldByte(char c)
+{
+    static const std::array<unsigned char, 256> fold = MakeFoldTable();
+    return fold[static_cast<unsigned char>(c)];
+}
+
+std::string Fold(std::string_view s)
+{
+    std::string folded(s.size(), '\0');
+    for (std::size_t i = 0; i < s.size(); ++i)
+        folded[i] = static_cast<char>(FoldByte(s[i]));
+    return folded;
+}
+
+bool FoldEquals(std::string_view raw, std::string_view folded)
+{
+    if (raw.size() != folded.size())
+        return false;
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        if (FoldByte(raw[i]) != static_cast<unsigned char>(folded[i]))
+            return false;
+    return true;
+}
+
+// What a line of the file is, told the way the profile functions tell it:
+// leading blanks do not count; "[name]" is a section header (text after the
+// bracket is ignored); ';' starts a comment; "name=value" is a key. Anything
+// else (a '[' never closed, a line without '=', "=value" without a name) is
+// kept but means nothing.
+struct TLineView {
+    enum EKind { Other, Header, Key } Kind = Other;
+    std::string_view Name;        // trimmed
+    std::size_t ValueBegin = 0;   // for a key: the offset just after '='
+};
+
+TLineView ViewLine(std::string_view line)
+{
+    TLineView view;
+    std::size_t start = 0;
+    while (start < line.size() && IsBlank(line[start]))
+        ++start;
+    if (start == line.size() || line[start] == ';')
+        return view;
+    if (line[start] == '[') {
+        const std::size_t close = line.find(']', start + 1);
+        if (close != std::string_view::npos) {
+            view.Kind = TLineView::Header;
+            view.Name = Trim(line.substr(start + 1, close - start - 1));
+        }
+        return view;
+    }
+    const std::size_t eq = line.find('=', start);
+    if (eq == std::string_view::npos)
+        return view;
+    view.Name = Trim(line.substr(start, eq - start));
+    if (view.Name.empty())
+        return view;
+    view.Kind = TLineView::Key;
+    view.ValueBegin = eq + 1;
+    return view;
+}
+
+bool IsBlankLine(std::string_view line)
+{
+    return Trim(line).empty();
+}
+
+// The first line of lines that holds the key; npos when none does.
+std::size_t FindKey(const std::vector<std::string>& lines, std::string_view foldedKey)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLineView view = ViewLine(lines[i]);
+        if (view.Kind == TLineView::Key && FoldEquals(view.Name, foldedKey))
+            return i;
+    }
+    return std::string::npos;
+}
+
+// A name as the program gives it (UTF-8) in the file's code page, without
+// blanks around it; nullopt when it cannot be stored there or is empty.
+std::optional<std::string> AnsiName(std::string_view utf8)
+{
+    std::string ansi;
+    if (!Utf8ToAnsi(utf8, ansi))
+        return std::nullopt;
+    const std::string_view trimmed = Trim(ansi);
+    if (trimmed.empty())
+        return std::nullopt;
+    return std::string(trimmed);
+}
+
+// Bytes that would end a line early, or cut it short for a reader of C
+// strings.
+bool BreaksLine(std::string_view ansi)
+{
+    return ansi.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+}  // namespace
+
+// --- Parsing and composing ---------------------------------------------------
+
+TIniFile TIniFile::FromBytes(std::string_view bytes)
+{
+    TIniFile ini;
+    std::vector<std::string>* lines = &ini.Preamble;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = bytes.size();  // a last line without its end
+        else if (end > pos && bytes[end - 1] == '\r')
+            --end;
+        const std::string_view line = bytes.substr(pos, end - pos);
+        if (ViewLine(line).Kind == TLineView::Header) {
+            ini.Sections.push_back(TSection{std::string(line), {}});
+            lines = &ini.Sections.back().Lines;
+        } else {
+            lines->emplace_back(line);
+        }
+        pos = next;
+    }
+    return ini;
+}
+
+std::string TIniFile::ToBytes() const
+{
+    std::size_t size = 0;
+    for (const std::string& line : Preamble)
+        size += line.size() + 2;
+    for (const TSection& section : Sections) {
+        size += section.Header.size() + 2;
+        for (const std::string& line : section.Lines)
+            size += line.size() + 2;
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    const auto put = [&bytes](const std::string& line) {
+        bytes += line;
+        bytes += "\r\n";
+    };
+    for (const std::string& line : Preamble)
+        put(line);
+    for (const TSection& section : Sections) {
+        put(section.Header);
+        for (const std::string& line : section.Lines)
+            put(line);
+    }
+    return bytes;
+}
+
+// --- Reading -----------------------------------------------------------------
+
+const TIniFile::TSection* TIniFile::FindSection(std::string_view foldedName) const
+{
+    for (const TSection& section : Sections)
+        if (FoldEquals(ViewLine(section.Header).Name, foldedName))
+            return &section;
+    return nullptr;
+}
+
+TIniFile::TSection* TIniFile::FindSection(std::string_view foldedName)
+{
+    return const_cast<TSection*>(std::as_const(*this).FindSection(foldedName));
+}
+
+std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::string_view key) const
+{
+    const auto sectionName = AnsiName(section);
+    const auto keyName = AnsiName(key);
+    if (!sectionName || !keyName)
+        return std::nullopt;
+    const TSection* found = FindSection(Fold(*sectionName));
+    if (!found)
+        return std::nullopt;
+    const std::size_t at = FindKey(found->Lines, Fold(*keyName));
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::string_view line = found->Lines[at];
+    std::string value;
+    // A byte with no character (0x98) is not guessed at: the value reads as
+    // missing, and its line stays as it is unless the program writes the key.
+    if (!AnsiToUtf8(Trim(line.substr(ViewLine(line).ValueBegin)), value))
+        return std::nullopt;
+    return value;
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& fallback) const
+{
+    return ReadValue(section, key).value_or(fallback);
+}
+
+std::optional<int> TIniFile::ParseInteger(std::string_view text)
+{
+    text = Trim(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    // The magnitude is kept within that of INT_MIN, so it never overflows,
+    // however many digits (leading zeros among them) there are.
+    constexpr std::int64_t limit = static_cast<std::int64_t>(INT_MAX) + 1;
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    if (!negative && magnitude == limit)
+        return std::nullopt;
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int TIniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const
+{
+    const auto value = ReadValue(section, key);
+    const auto number = value ? ParseInteger(*value) : std::nullopt;
+    return number.value_or(fallback);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const
+{
+    const auto value = ReadValue(section, key);
+    const auto number = value ? ParseInteger(*value) : std::nullopt;
+    return number ? *number != 0 : fallback;
+}
+
+// --- Writing -----------------------------------------------------------------
+
+bool TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    const auto sectionName = AnsiName(section);
+    const auto keyName = AnsiName(key);
+    std::string ansiValue;
+    if (!sectionName || !keyName || !Utf8ToAnsi(value, ansiValue))
+        return false;
+    // Names that the file could not give back as they were written: a ']'
+    // would close the header early, a '=' would end the key early, a leading
+    // ';' or '[' would turn the line into a comment or a header.
+    if (BreaksLine(*sectionName) || sectionName->find(']') != std::string::npos)
+        return false;
+    if (BreaksLine(*keyName) || keyName->find('=') != std::string::npos || keyName->front() == ';' ||
+        keyName->front() == '[')
+        return false;
+    if (BreaksLine(ansiValue))
+        return false;
+
+    TSection* target = FindSection(Fold(*sectionName));
+    if (!target) {
+        Sections.push_back(TSection{"[" + *sectionName + "]", {*keyName + "=" + ansiValue}});
+        return true;
+    }
+    std::vector<std::string>& lines = target->Lines;
+    const std::size_t at = FindKey(lines, Fold(*keyName));
+    if (at != std::string::npos) {
+        // The line is written as the profile functions write it, "key=value",
+        // with the key spelt as the file has it; the value is stored as given.
+        std::string& line = lines[at];
+        line = std::string(ViewLine(line).Name) + "=" + ansiValue;
+        return true;
+    }
+    // After the section's last key, so that blank lines and comments that
+    // lead into the next section stay with it; in a section without keys,
+    // after its last line that is not blank.
+    std::size_t insertAt = 0;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        if (ViewLine(lines[i]).Kind == TLineView::Key) {
+            insertAt = i + 1;
+            break;
+        }
+        if (insertAt == 0 && !IsBlankLine(lines[i]))
+            insertAt = i + 1;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), *keyName + "=" + ansiValue);
+    return true;
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value)
+{
+    WriteString(section, key, value ? "1" : "0");
+}
+
+// --- The disk ----------------------------------------------------------------
+
+namespace {
+
+// Reads a whole regular file; nullopt when there is none or it cannot be
+// read. A FIFO or a device is not waited on.
+std::optional<std::string> ReadWholeFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bytes.emplace();
+        // The size is only a hint: files under /proc report 0.
+        bytes->reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                bytes->append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                bytes.reset();
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The process's umask, without changing it even for a moment where Linux
+// tells it; otherwise read by setting it and putting it back.
+mode_t CurrentUmask()
+{
+    if (const auto status = ReadWholeFile("/proc/self/status")) {
+        const std::size_t at = status->find("\nUmask:");
+        if (at != std::string::npos)
+            return static_cast<mode_t>(std::strtoul(status->c_str() + at + 7, nullptr, 8) & 0777);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+// Puts bytes at target through a temporary file beside it, so that the old
+// file is either wholly replaced or not touched at all. False on failure, with
+// the temporary file removed.
+bool ReplaceFile(const std::string& target, std::string_view bytes)
+{
+    struct stat old {};
+    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+    // A settings file made read-only is meant to stay as it is. The folder
+    // would let the rename replace it, but the Windows program could not
+    // write it either.
+    if (hadOld && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
+
+    std::string temp = target + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    // mkstemp creates the file 0600; give it the old file's bits and owner,
+    // or those of a new file.
+    const mode_t mode = hadOld ? (old.st_mode & 07777) : (0644 & ~CurrentUmask());
+    bool ok = ::fchmod(fd, mode) == 0;
+    if (ok && hadOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
+        (void)!::fchown(fd, old.st_uid, old.st_gid);  // best effort: only root may give a file away
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself last. The new file is in place whatever happens
+    // here, so a folder that cannot be flushed is not reported as a failure.
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace
+
+TIniFile TIniFile::Load(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    return bytes ? FromBytes(*bytes) : TIniFile();
+}
+
+void TIniFile::Save(const std::string& path) const
+{
+    std::string fullPath = path;
+    std::error_code error;
+    if (!path.empty()) {
+        const auto absolute = std::filesystem::absolute(path, error);
+        if (!error)
+            fullPath = absolute.string();
+    }
+    // A settings file that is a symbolic link stays one: the file it points
+    // to is replaced.
+    std::string target = fullPath;
+    if (std::filesystem::is_symlink(fullPath, error)) {
+        if (char* real = ::realpath(fullPath.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    if (path.empty() || !ReplaceFile(target, ToBytes()))
+        throw EIniWriteError("Unable to write to " + fullPath);
+}

@@ -1,0 +1,72 @@
+// The settings file: INI text in the Windows-1251 code page, as the Windows
+// profile functions read and write it. The file is kept as its lines, so
+// that sections, keys and comments the program does not know survive a save
+// unchanged; the program itself speaks UTF-8 to it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A save that did not reach the disk; the message names the file:
+// "Unable to write to <full path>". The old file is left whole.
+class EIniWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TIniFile {
+public:
+    TIniFile() = default;
+
+    // Parses the bytes of a file (Windows-1251; LF or CRLF line ends). Never
+    // fails: whatever cannot be understood is kept as an opaque line.
+    static TIniFile FromBytes(std::string_view bytes);
+    // Reads a file; a missing or unreadable file gives an empty one.
+    static TIniFile Load(const std::string& path);
+    // The file's bytes as they would be written: Windows-1251, CRLF.
+    std::string ToBytes() const;
+    // Writes the file atomically (a temporary file in the same folder, flushed
+    // to disk, renamed over the old one). Throws EIniWriteError on failure.
+    void Save(const std::string& path) const;
+
+    // Section and key names match regardless of letter case; values are read
+    // without the blanks around them. nullopt when the key is missing or its
+    // value cannot be decoded.
+    std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+    std::string ReadString(std::string_view section, std::string_view key, const std::string& fallback) const;
+    // A value that is not an integer reads as the fallback.
+    int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    // Any integer other than 0 is true; a non-integer reads as the fallback.
+    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+
+    // An existing key is replaced where it stands, a new key goes to the end
+    // of its section, a new section to the end of the file. Returns false and
+    // changes nothing when the value or a name cannot be stored in
+    // Windows-1251.
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+    // The integer a value stands for: decimal digits with an optional sign,
+    // blanks around them allowed, within 32 bits; nullopt for anything else.
+    static std::optional<int> ParseInteger(std::string_view text);
+
+private:
+    // A section is its header line and the lines up to the next header. The
+    // lines before the first header belong to no section; they are kept, but
+    // no name reaches them. When a section name appears twice, the first
+    // section is the one read and written, as the profile functions do.
+    struct TSection {
+        std::string Header;              // the header line's bytes, without its end
+        std::vector<std::string> Lines;  // the lines after it, without their ends
+    };
+    std::vector<std::string> Preamble;
+    std::vector<TSection> Sections;
+
+    const TSection* FindSection(std::string_view foldedName) const;
+    TSection* FindSection(std::string_view foldedName);
+};

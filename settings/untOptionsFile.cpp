@@ -1,0 +1,275 @@
+#include "settings/untOptionsFile.h"
+
+#include <exception>
+
+#include "game/untCodePage.h"
+#include "game/untGame.h"
+#include "game/untWindowOps.h"
+#include "players/untPasswords.h"
+#include "players/untTop.h"
+#include "settings/untIniFile.h"
+#include "settings/untOptions.h"
+#include "settings/untOptionsModel.h"
+
+namespace {
+
+constexpr std::string_view ScoreSection = "Score";
+constexpr std::string_view DebugSection = "Debug";
+
+// The control values that the settings stand for now. The computer
+// players' names are those of seats 1 and 2.
+TOptionValues ValuesFromSettings()
+{
+    TOptionValues values;
+    values.semGamerCard.SetValue(mGamerCard);
+    values.seZaRazStart.SetValue(ZaRazStart);
+    values.cbHintBySelecting = HintBySelecting;
+    values.cbAskBreakGame = AskBreakGame;
+    values.edAI1Name = Seats[1].Name;
+    values.edAI2Name = Seats[2].Name;
+    values.cbDoSort = SortMode != 0;
+    values.SetByMast(SortMode == 1 || SortMode == 3);
+    values.SetByDost(SortMode == 2 || SortMode == 4);
+    values.cbOtdelKozir = SortMode == 3 || SortMode == 4;
+    values.cdTable = Table;
+    values.cdRamka = Ramka;
+    values.cbTopOnStart = TopOnStart;
+    values.cbAnimateMoving = AnimateMoving;
+    values.seCadrSec.SetValue(CadrSecFromFrameTime(FrameTime));
+    values.seMoveVelocity.SetValue(MoveVelocity);
+    values.cbAnimatePerevorot = AnimatePerevorot;
+    values.semIntTrans.SetValue(mIntTrans);
+    values.cbAnimateSelecting = AnimateSelecting;
+    values.cbSoundEnabled = SoundEnabled;
+    values.cbAutoOnFly = AutoOnFly;
+    values.seMouseStopDelay.SetValue(MouseStopDelay);
+    values.cbAutoOnSelfFly = AutoOnSelfFly;
+    return values;
+}
+
+std::string ScoreKey(std::string_view prefix, int row)
+{
+    return std::string(prefix) + std::to_string(row);
+}
+
+// A name the file cannot hold (a computer player's name typed in the
+// options dialog may be anything) is stored with '?' for every character
+// the code page lacks and every control character, which would break the
+// line; the name is still written, and so is the rest of the file.
+std::string StorableName(const std::string& name)
+{
+    std::string result, ansi;
+    size_t i = 0;
+    while (i < name.size()) {
+        const unsigned char lead = static_cast<unsigned char>(name[i]);
+        size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                      : (lead & 0xF8) == 0xF0 ? 4 : 1;
+        if (i + length > name.size())
+            length = 1;
+        const std::string_view character(name.data() + i, length);
+        const bool storable = Utf8ToAnsi(character, ansi) && static_cast<unsigned char>(ansi[0]) >= 0x20;
+        result += storable ? std::string(character) : std::string("?");
+        i += length;
+    }
+    return result;
+}
+
+// Plain-text passwords from an old file become hashes before anything is
+// written. The seats go first, so that the merge carries a seated player's
+// hash into his row and the same password is not hashed twice with
+// different salts; the rows of players not seated follow.
+void MergeSeatsHashingPasswords()
+{
+    for (TGamerStat& seat : Seats)
+        seat.Pass = UpgradedPassword(seat.Pass);
+    MergeSeats();
+    for (int row = 1; row <= TopListRows; ++row)
+        TopRow(row).Pass = UpgradedPassword(TopRow(row).Pass);
+}
+
+// The computer seats were just fetched under their built-in names, and
+// ApplyOptions will rename them to the names the file gives them. Once the
+// list holds a row under such a name, that row is the player's: the seat
+// takes it now. Otherwise the second start would fetch nothing under the
+// built-in name, rename a record without games, and the next save would
+// wipe the row. The first start with a new name still carries the built-in
+// name's row over to it, through the rename.
+void FetchRenamedComputerPlayers()
+{
+    for (int seat = 1; seat <= 2; ++seat) {
+        const std::string& name = seat == 1 ? OptionValues.edAI1Name : OptionValues.edAI2Name;
+        if (name.empty() || name == Seats[seat].Name)
+            continue;
+        for (int row = 1; row <= TopListRows; ++row)
+            if (TopRow(row).Name == name) {
+                Seats[seat] = TopRow(row);
+                break;
+            }
+    }
+}
+
+}  // namespace
+
+std::string KeyName(std::string_view name)
+{
+    return name.size() < 3 ? std::string() : std::string(name.substr(2));
+}
+
+void LoadOptions(const std::string& path)
+{
+    const TIniFile ini = TIniFile::Load(path);
+
+    // A missing key keeps what the setting holds now, except that the
+    // computer players are named by their built-in names.
+    TOptionValues fallback = ValuesFromSettings();
+    fallback.edAI1Name = DefaultNames[1];
+    fallback.edAI2Name = DefaultNames[2];
+
+    for (const TOptionControl& control : OptionControls) {
+        const std::string section = KeyName(control.Page);
+        const std::string key = KeyName(control.Name);
+        switch (control.Kind) {
+        case TControlKind::Spin:
+            OptionValues.Spin(control.Name)
+                .SetValue(ini.ReadInteger(section, key, fallback.Spin(control.Name).Value()));
+            break;
+        case TControlKind::Check:
+        case TControlKind::Radio:
+            // Radio buttons in file order: when both are set the later one wins.
+            OptionValues.SetFlag(control.Name, ini.ReadBool(section, key, fallback.Flag(control.Name)));
+            break;
+        case TControlKind::Text:
+            OptionValues.Text(control.Name) = ini.ReadString(section, key, fallback.Text(control.Name));
+            break;
+        case TControlKind::Colour:
+            OptionValues.Colour(control.Name) = static_cast<TColor>(
+                ini.ReadInteger(section, key, static_cast<int>(fallback.Colour(control.Name))));
+            break;
+        }
+    }
+
+    for (int row = 1; row <= TopListRows; ++row) {
+        TGamerStat& record = TopRow(row);
+        record.Name = ini.ReadString(ScoreSection, ScoreKey("Name", row), "");
+        record.Pass = ini.ReadString(ScoreSection, ScoreKey("Pass", row), "");
+        record.Wins = ini.ReadInteger(ScoreSection, ScoreKey("Wins", row), 0);
+        record.Loses = ini.ReadInteger(ScoreSection, ScoreKey("Loses", row), 0);
+        record.Games = ini.ReadInteger(ScoreSection, ScoreKey("Games", row), 0);
+    }
+    FetchSeats();
+    FetchRenamedComputerPlayers();
+
+    Spy = ini.ReadBool(DebugSection, "Spy", Spy);
+}
+
+void SaveOptions(const std::string& path, const std::string& basePath)
+{
+    // The old file is the base: keys and sections the program does not write
+    // (the computer players' names, Spy, anything added by hand) stay.
+    TIniFile ini = TIniFile::Load(basePath.empty() ? path : basePath);
+
+    for (const TOptionControl& control : OptionControls) {
+        if (control.ReadOnly)
+            continue;
+        const std::string section = KeyName(control.Page);
+        const std::string key = KeyName(control.Name);
+        switch (control.Kind) {
+        case TControlKind::Spin:
+            ini.WriteInteger(section, key, OptionValues.Spin(control.Name).Value());
+            break;
+        case TControlKind::Check:
+        case TControlKind::Radio:
+            ini.WriteBool(section, key, OptionValues.Flag(control.Name));
+            break;
+        case TControlKind::Text:
+            ini.WriteString(section, key, OptionValues.Text(control.Name));
+            break;
+        case TControlKind::Colour:
+            ini.WriteInteger(section, key, static_cast<int>(OptionValues.Colour(control.Name)));
+            break;
+        }
+    }
+
+    MergeSeatsHashingPasswords();  // merges the seats into the list
+    for (int row = 1; row <= TopListRows; ++row) {
+        const TGamerStat& record = TopRow(row);
+        const std::string nameKey = ScoreKey("Name", row);
+        if (!ini.WriteString(ScoreSection, nameKey, record.Name))
+            ini.WriteString(ScoreSection, nameKey, StorableName(record.Name));
+        // A hash is plain ASCII, so it always fits the code page.
+        ini.WriteString(ScoreSection, ScoreKey("Pass", row), record.Pass);
+        ini.WriteInteger(ScoreSection, ScoreKey("Wins", row), record.Wins);
+        ini.WriteInteger(ScoreSection, ScoreKey("Loses", row), record.Loses);
+        ini.WriteInteger(ScoreSection, ScoreKey("Games", row), record.Games);
+    }
+
+    ini.Save(path);
+}
+
+bool SaveOptionsReporting(const std::string& path, const std::string& basePath)
+{
+    try {
+        SaveOptions(path, basePath);
+        return true;
+    } catch (const std::exception& error) {
+        // Not only the write: whatever stops the save is shown the same way,
+        // and the program still ends.
+        CardTable->MessageBox(error.what(), "Ошибка", TMsgIcon::Error, TMsgButtons::Ok);
+        return false;
+    }
+}
+
+void ApplyOptions()
+{
+    const TOptionValues& values = OptionValues;
+    // Decided before anything is copied: the running game was dealt by the
+    // old rules.
+    const bool rulesChanged =
+        GameRunning && (values.semGamerCard.Value() != mGamerCard || values.seZaRazStart.Value() != ZaRazStart);
+
+    mGamerCard = values.semGamerCard.Value();
+    ZaRazStart = values.seZaRazStart.Value();
+    HintBySelecting = values.cbHintBySelecting;
+    AskBreakGame = values.cbAskBreakGame;
+
+    // Copies of the old names: RenamePlayer changes the seats it reads from.
+    const std::string oldLeft = Seats[1].Name;
+    RenamePlayer(oldLeft, values.edAI1Name);
+    const std::string oldRight = Seats[2].Name;
+    RenamePlayer(oldRight, values.edAI2Name);
+
+    SortMode = SortModeFromKeys(values.cbDoSort, values.rbByMast(), values.cbOtdelKozir);
+    Table = values.cdTable;
+    Ramka = values.cdRamka;
+
+    TopOnStart = values.cbTopOnStart;
+    AnimateMoving = values.cbAnimateMoving;
+    FrameTime = FrameTimeFromCadrSec(values.seCadrSec.Value());
+    MoveVelocity = values.seMoveVelocity.Value();
+    AnimatePerevorot = values.cbAnimatePerevorot;
+    mIntTrans = values.semIntTrans.Value();
+    AnimateSelecting = values.cbAnimateSelecting;
+    SoundEnabled = values.cbSoundEnabled;
+    AutoOnFly = values.cbAutoOnFly;
+    MouseStopDelay = values.seMouseStopDelay.Value();
+    AutoOnSelfFly = values.cbAutoOnSelfFly;
+    CardTable->SetAnimInterval(FrameTime);
+
+    CardGame.ResortHuman();
+    CardTable->ApplyTableColor();
+
+    if (rulesChanged &&
+        CardTable->MessageBox("Вы внесли изменения в правила игры.\rОни не могут быть применены немедленно.\r"
+                              "Прервать текущую партию и начать игру заново?",
+                              "Изменение правил игры", TMsgIcon::Question,
+                              TMsgButtons::YesNoCancel) == TModalResult::Yes) {
+        CardGame.Aborted = true;
+        CardTable->NewGameRequested = true;
+    }
+    // No or Cancel: the game goes on, and its next deal follows the new rules.
+}
+
+void RestoreOptions()
+{
+    OptionValues = ValuesFromSettings();
+}

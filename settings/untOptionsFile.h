@@ -1,0 +1,54 @@
+// The settings file and the four exchanges around the control values
+// (OptionValues): the file is read into the controls (LoadOptions), the
+// controls are copied into the settings (ApplyOptions) or back from them
+// when the user cancels the dialog (RestoreOptions), and the file is written
+// from the controls (SaveOptions). The file also holds the list of the ten
+// best players and the debug switch Spy.
+//
+// The caller resolves the file's path (see untSettingsPath.h); everything
+// here runs on the user-interface thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A control's or tab page's name without its two-letter type prefix, which
+// is the key or section it is stored under: "semGamerCard" -> "mGamerCard",
+// "tsGame" -> "Game". "" for a name shorter than three characters.
+std::string KeyName(std::string_view name);
+
+// Reads the file into OptionValues, rows 1..10 of TopList, the seats'
+// statistics (FetchSeats) and Spy. A missing key, or a missing or unreadable
+// file, leaves the current value; values out of a spin edit's range are
+// brought into it. No other setting changes: ApplyOptions follows.
+// A computer player named in the file (AI1Name, AI2Name) whose name has a
+// row in the list takes that row; without one he takes the row of his
+// built-in name, which ApplyOptions then renames.
+void LoadOptions(const std::string& path);
+
+// Writes OptionValues and, after MergeSeats, rows 1..10 of TopList to the
+// file. The computer players' names and Spy are never written; whatever
+// else the file holds stays as it is. Plain-text passwords from an old file
+// are stored as hashes from now on (in the records too).
+//
+// The whole file is composed in memory and then replaced in one step, so a
+// failure leaves the old file whole. It throws EIniWriteError, whose
+// message is "Unable to write to <path>". basePath names the file whose
+// other contents are kept when it is not the one written (the copy shipped
+// beside an installed program, before the user has a file of his own);
+// empty means path itself.
+void SaveOptions(const std::string& path, const std::string& basePath = {});
+
+// SaveOptions for the main window's close: a failure is shown in an error
+// box (caption "Ошибка", the EIniWriteError's message) and gives false.
+// The window closes whatever this returns; the message was the user's only
+// business, and a read-only file must not keep the program from ending.
+bool SaveOptionsReporting(const std::string& path, const std::string& basePath = {});
+
+// OptionValues into the settings, then the game and the window follow:
+// names, sort order, timer interval, table colour. When a game is running
+// and the dealing rules changed, asks whether to abandon it.
+void ApplyOptions();
+
+// The settings back into OptionValues (the dialog was cancelled).
+void RestoreOptions();

@@ -1,0 +1,673 @@
+// The settings file's reader and writer: bytes in and out, names, values,
+// numbers, what cannot be decoded or stored, hostile input, and the save.
+#include <gtest/gtest.h>
+
+#include "game/untCodePage.h"
+#include "settings/untIniFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Ansi(std::string_view utf8)
+{
+    std::string ansi;
+    EXPECT_TRUE(Utf8ToAnsi(utf8, ansi)) << utf8;
+    return ansi;
+}
+
+// The bytes a save gives for input, worked out independently of the parser:
+// every LF gets its CR, and a last line without its end gets one.
+std::string WithCrLf(std::string_view input)
+{
+    std::string out;
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        if (input[i] == '\n' && (i == 0 || input[i - 1] != '\r'))
+            out += '\r';
+        out += input[i];
+    }
+    if (!input.empty() && input.back() != '\n')
+        out += "\r\n";
+    return out;
+}
+
+// A string of bytes that may hold NUL.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> FolderListing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "kavenda-ini-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        Path = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(Path, ignored);
+    }
+    fs::path Path;
+};
+
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : Old(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(Old); }
+
+private:
+    mode_t Old;
+};
+
+const fs::path FixturePath = fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "windows_settings.ini";
+
+// --- Bytes in, bytes out -----------------------------------------------------
+
+TEST(IniBytes, UnchangedFileSavesAsItWasReadApartFromLineEnds)
+{
+    const std::string inputs[] = {
+        "",
+        "[Game]\r\nmGamerCard=6\r\n",
+        "[Game]\nmGamerCard=6",            // LF only, the last line without its end
+        "[A]\r\nx=1\ny=2\r\n",             // mixed ends
+        "\n\n",                            // blank lines only
+        "; note\r\n\r\n  [ Game ]  after\r\n k = v \t\r\n",
+        "lost=1\r\n[A]\r\n",               // a key before any section
+        "[open\r\nno equals\r\n=no name\r\n]\r\n",
+        "a\rb\r\n",                        // a CR inside a line is part of it
+        "x\r",                             // ... and so is one at the very end
+        "[A]\r\nk=\x98\r\n",               // a byte with no character
+        "[A]\r\nk=1\r\n[a]\r\nk=2\r\n",    // a section twice
+        Bytes("[A]\r\nk=\0\0\r\n\0\n"),
+    };
+    for (const std::string& input : inputs) {
+        const TIniFile ini = TIniFile::FromBytes(input);
+        const std::string saved = ini.ToBytes();
+        EXPECT_EQ(saved, WithCrLf(input)) << testing::PrintToString(input);
+        EXPECT_EQ(TIniFile::FromBytes(saved).ToBytes(), saved) << testing::PrintToString(input);
+    }
+}
+
+TEST(IniBytes, FileOfTheWindowsProgramReadsAndSavesBackWithoutLoss)
+{
+    const std::string original = ReadBytes(FixturePath);
+    ASSERT_GT(original.size(), 500u) << FixturePath;
+    ASSERT_NE(original.find("\r\n"), std::string::npos);
+
+    TIniFile ini = TIniFile::Load(FixturePath.string());
+    EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", -1), 6);
+    EXPECT_FALSE(ini.ReadBool("Game", "AskBreakGame", true));
+    EXPECT_EQ(ini.ReadString("Game", "AI1Name", ""), "Бивис");
+    EXPECT_EQ(ini.ReadInteger("View", "Table", -1), 32768);
+    EXPECT_EQ(ini.ReadInteger("Adv", "MouseStopDelay", -1), 2);
+    EXPECT_EQ(ini.ReadString("Score", "Name1", ""), "Вася");
+    EXPECT_EQ(ini.ReadString("Score", "Pass1", ""), "ёжик");
+    EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Бивис");
+    EXPECT_EQ(ini.ReadString("Score", "Name3", ""), "Батхед");
+    EXPECT_EQ(ini.ReadInteger("Score", "Games3", -1), 15);
+    EXPECT_EQ(ini.ReadValue("Score", "Name10"), std::optional<std::string>(""));
+    EXPECT_EQ(ini.ReadInteger("Окно", "Левый", -1), 120);
+    EXPECT_EQ(ini.ToBytes(), original);
+
+    // Writing every key with the value it holds, as a save of unchanged
+    // settings does, leaves every byte where it was.
+    int written = 0;
+    for (const std::string_view section : {"Game", "View", "Animate", "Adv"}) {
+        for (const std::string_view key : {"mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame", "DoSort",
+                                           "ByMast", "ByDost", "OtdelKozir", "Table", "Ramka", "TopOnStart",
+                                           "AnimateMoving", "CadrSec", "MoveVelocity", "AnimatePerevorot",
+                                           "mIntTrans", "AnimateSelecting", "SoundEnabled", "AutoOnFly",
+                                           "MouseStopDelay", "AutoOnSelfFly"}) {
+            if (const auto value = ini.ReadValue(section, key)) {
+                ASSERT_TRUE(ini.WriteString(section, key, *value)) << section << "/" << key;
+                ++written;
+            }
+        }
+    }
+    EXPECT_EQ(written, 21);
+    for (int row = 1; row <= 10; ++row) {
+        const std::string n = std::to_string(row);
+        ASSERT_TRUE(ini.WriteString("Score", "Name" + n, ini.ReadString("Score", "Name" + n, "?")));
+        ASSERT_TRUE(ini.WriteString("Score", "Pass" + n, ini.ReadString("Score", "Pass" + n, "?")));
+        ini.WriteInteger("Score", "Wins" + n, ini.ReadInteger("Score", "Wins" + n, -1));
+        ini.WriteInteger("Score", "Loses" + n, ini.ReadInteger("Score", "Loses" + n, -1));
+        ini.WriteInteger("Score", "Games" + n, ini.ReadInteger("Score", "Games" + n, -1));
+    }
+    EXPECT_EQ(ini.ToBytes(), original);
+
+    TempFolder folder;
+    const fs::path copy = folder.Path / "kavenda3.INI";
+    ini.Save(copy.string());
+    EXPECT_EQ(ReadBytes(copy), original);
+}
+
+// --- Names and values --------------------------------------------------------
+
+TEST(IniNames, MatchRegardlessOfLetterCaseInLatinAndCyrillic)
+{
+    const std::string upper = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯҐЄІЇЎЂЃЉЊЌЋЏЅЈ";
+    const std::string lower = "абвгдеёжзийклмнопрстуфхцчшщъыьэюяґєіїўђѓљњќћџѕј";
+    const TIniFile ini = TIniFile::FromBytes(Ansi("[Game]\r\nmGamerCard=6\r\n"
+                                                  "[" + upper + "]\r\nКлюч=есть\r\n"
+                                                  "[Е]\r\nk=Е\r\n[И]\r\nk=И\r\n[I]\r\nk=Latin\r\n"));
+    const std::tuple<std::string, std::string, std::optional<std::string>> cases[] = {
+        {"Game", "mGamerCard", "6"},
+        {"GAME", "MGAMERCARD", "6"},
+        {"game", "mgamercard", "6"},
+        {upper, "ключ", "есть"},
+        {lower, "КЛЮЧ", "есть"},
+        // Letters that only look alike or differ by a mark stay apart.
+        {"Ё", "k", std::nullopt},
+        {"е", "k", "Е"},
+        {"Й", "k", std::nullopt},
+        {"и", "k", "И"},
+        {"і", "k", std::nullopt},  // Cyrillic і is not Latin I
+        {"i", "k", "Latin"},
+        // A name must match whole.
+        {"Gam", "mGamerCard", std::nullopt},
+        {"Game", "mGamerCar", std::nullopt},
+        {"Game", "mGamerCard2", std::nullopt},
+        {"Game", "日本", std::nullopt},  // cannot be in the file at all
+    };
+    for (const auto& [section, key, expected] : cases)
+        EXPECT_EQ(ini.ReadValue(section, key), expected) << section << "/" << key;
+}
+
+TEST(IniNames, BlanksAroundNamesAndValuesDoNotCount)
+{
+    TIniFile ini = TIniFile::FromBytes("  [ Game ]  ; trailing text\r\n\t Key \t=  \t a b = c \t \r\nEmpty=\r\n");
+    EXPECT_EQ(ini.ReadValue("Game", "Key"), std::optional<std::string>("a b = c"));
+    EXPECT_EQ(ini.ReadValue(" game\t", " key "), std::optional<std::string>("a b = c"));
+    EXPECT_EQ(ini.ReadValue("Game", "Empty"), std::optional<std::string>(""));
+    EXPECT_EQ(ini.ReadString("Game", "Empty", "fallback"), "");  // present, though empty
+    EXPECT_EQ(ini.ReadString("Game", "Missing", "fallback"), "fallback");
+}
+
+TEST(IniNames, FirstOccurrenceIsTheOneReadAndWritten)
+{
+    TIniFile ini = TIniFile::FromBytes("[A]\r\nk=1\r\nk=2\r\n[B]\r\n[a]\r\nk=3\r\nj=4\r\n");
+    EXPECT_EQ(ini.ReadValue("A", "k"), std::optional<std::string>("1"));
+    EXPECT_EQ(ini.ReadValue("A", "j"), std::nullopt);  // only in the second [a]
+    ASSERT_TRUE(ini.WriteString("a", "K", "5"));
+    ASSERT_TRUE(ini.WriteString("A", "j", "6"));
+    EXPECT_EQ(ini.ToBytes(), "[A]\r\nk=5\r\nk=2\r\nj=6\r\n[B]\r\n[a]\r\nk=3\r\nj=4\r\n");
+}
+
+TEST(IniNames, KeysBeforeAnySectionAreKeptButBelongToNone)
+{
+    TIniFile ini = TIniFile::FromBytes("mGamerCard=9\r\n[Game]\r\nZaRazStart=2\r\n");
+    EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 6);
+    EXPECT_EQ(ini.ReadInteger("Game", "ZaRazStart", 3), 2);
+    ini.WriteInteger("Game", "mGamerCard", 7);
+    EXPECT_EQ(ini.ToBytes(), "mGamerCard=9\r\n[Game]\r\nZaRazStart=2\r\nmGamerCard=7\r\n");
+}
+
+// --- Writing -----------------------------------------------------------------
+
+TEST(IniWrite, ExistingKeyIsReplacedWhereItStands)
+{
+    // The rewritten line keeps the key's spelling, not the blanks around it.
+    TIniFile ini = TIniFile::FromBytes("[Adv]\r\nx=1\r\n  Sound = old value \t\r\ny=2\r\n");
+    ASSERT_TRUE(ini.WriteString("adv", "SOUND", "new"));
+    EXPECT_EQ(ini.ToBytes(), "[Adv]\r\nx=1\r\nSound=new\r\ny=2\r\n");
+    ini.WriteBool("Adv", "x", false);
+    ini.WriteInteger("Adv", "y", -2147483647 - 1);
+    EXPECT_EQ(ini.ToBytes(), "[Adv]\r\nx=0\r\nSound=new\r\ny=-2147483648\r\n");
+    EXPECT_EQ(ini.ReadInteger("Adv", "y", 0), INT_MIN);
+}
+
+TEST(IniWrite, NewKeyGoesAfterTheLastKeyOfItsSection)
+{
+    struct Case {
+        std::string input, expected;
+    };
+    const Case cases[] = {
+        // Blank lines and a comment leading into the next section stay there.
+        {"[A]\r\nx=1\r\n\r\n; the scores\r\n[B]\r\n", "[A]\r\nx=1\r\nnew=2\r\n\r\n; the scores\r\n[B]\r\n"},
+        {"[A]\r\nx=1\r\n; inside\r\nz=3\r\n\r\n", "[A]\r\nx=1\r\n; inside\r\nz=3\r\nnew=2\r\n\r\n"},
+        // A section without keys: after its last line that is not blank.
+        {"[A]\r\n; about A\r\n\r\n[B]\r\n", "[A]\r\n; about A\r\nnew=2\r\n\r\n[B]\r\n"},
+        {"[A]\r\n[B]\r\n", "[A]\r\nnew=2\r\n[B]\r\n"},
+        {"[A]\r\n\r\n\r\n", "[A]\r\nnew=2\r\n\r\n\r\n"},
+        {"[A]\nx=1", "[A]\r\nx=1\r\nnew=2\r\n"},
+        // A line that is no key does not count as one.
+        {"[A]\r\nx=1\r\nno equals\r\n", "[A]\r\nx=1\r\nnew=2\r\nno equals\r\n"},
+    };
+    for (const auto& [input, expected] : cases) {
+        TIniFile ini = TIniFile::FromBytes(input);
+        ASSERT_TRUE(ini.WriteString("a", "new", "2"));
+        EXPECT_EQ(ini.ToBytes(), expected) << testing::PrintToString(input);
+        EXPECT_EQ(ini.ReadValue("A", "NEW"), std::optional<std::string>("2"));
+    }
+}
+
+TEST(IniWrite, NewSectionGoesToTheEndOfTheFile)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "[Score]\r\nName1=Вася\r\n"},
+        {"[Game]\r\nx=1\r\n\r\n", "[Game]\r\nx=1\r\n\r\n[Score]\r\nName1=Вася\r\n"},
+        {"lost=1\n", "lost=1\r\n[Score]\r\nName1=Вася\r\n"},
+        {"[Score\r\n", "[Score\r\n[Score]\r\nName1=Вася\r\n"},  // not a header
+    };
+    for (const auto& [input, expected] : cases) {
+        TIniFile ini = TIniFile::FromBytes(input);
+        ASSERT_TRUE(ini.WriteString("Score", "Name1", "Вася"));
+        EXPECT_EQ(ini.ToBytes(), Ansi(expected)) << testing::PrintToString(input);
+        EXPECT_EQ(ini.ReadString("score", "name1", ""), "Вася");
+    }
+}
+
+TEST(IniWrite, StringsAreStoredAsGivenAndReadBackTrimmed)
+{
+    TIniFile ini;
+    const std::pair<std::string, std::string> cases[] = {
+        {"Батхед", "Батхед"},
+        {"a=b=c", "a=b=c"},
+        {"; not a comment", "; not a comment"},
+        {"[x]", "[x]"},
+        {" padded\t", "padded"},
+        {"", ""},
+        {"№ «Ёлка» €", "№ «Ёлка» €"},
+    };
+    for (const auto& [value, readBack] : cases) {
+        ASSERT_TRUE(ini.WriteString("Score", "Pass1", value)) << value;
+        EXPECT_EQ(ini.ReadValue("Score", "Pass1"), std::optional<std::string>(readBack)) << value;
+        EXPECT_EQ(TIniFile::FromBytes(ini.ToBytes()).ReadValue("Score", "Pass1"),
+                  std::optional<std::string>(readBack))
+            << value;
+    }
+    EXPECT_EQ(ini.ToBytes(), Ansi("[Score]\r\nPass1=№ «Ёлка» €\r\n"));
+}
+
+TEST(IniWrite, WhatCannotBeStoredIsRefusedAndChangesNothing)
+{
+    const std::string input = "[Score]\r\nName1=Вася\r\n";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Score", "Name1", "日本"},              // no such characters in Windows-1251
+        {"Score", "Name1", "Туз ♠"},
+        {"Score", "Name1", "\xC3\x28"},          // not UTF-8
+        {"Score", "Name1", "two\nlines"},
+        {"Score", "Name1", "cr\rinside"},
+        {"Score", "Name1", std::string("nul\0", 4)},
+        {"Score", "", "x"},
+        {"Score", " \t", "x"},
+        {"Score", "a=b", "x"},
+        {"Score", ";Name1", "x"},
+        {"Score", "[Name1]", "x"},
+        {"Score", "Имя日", "x"},
+        {"", "Name1", "x"},
+        {"Sc]ore", "Name1", "x"},
+        {"Score\n", "Name1", "x"},
+        {"Новый\xFF", "Name1", "x"},
+    };
+    for (const auto& [section, key, value] : cases) {
+        TIniFile ini = TIniFile::FromBytes(Ansi(input));
+        EXPECT_FALSE(ini.WriteString(section, key, value)) << section << "/" << key << "/" << value;
+        EXPECT_EQ(ini.ToBytes(), Ansi(input)) << section << "/" << key << "/" << value;
+    }
+}
+
+// --- Numbers and flags -------------------------------------------------------
+
+TEST(IniNumbers, IntegersAreDecimalWithinThirtyTwoBits)
+{
+    constexpr int fallback = -99;
+    const std::pair<std::string, int> cases[] = {
+        {"42", 42},       {" 42 ", 42},           {"\t42\t", 42},          {"-7", -7},
+        {"+7", 7},        {"0", 0},               {"-0", 0},               {"007", 7},
+        {"2147483647", INT_MAX},                  {"-2147483648", INT_MIN},
+        {"00000000000000000000012", 12},
+        {"2147483648", fallback},                 {"-2147483649", fallback},
+        {"99999999999", fallback},                {"99999999999999999999999", fallback},
+        {"abc", fallback}, {"", fallback},        {"0x10", fallback},      {"$10", fallback},
+        {"12abc", fallback},                      {"1 2", fallback},       {"- 5", fallback},
+        {"+", fallback},   {"-", fallback},       {"--5", fallback},       {"1.5", fallback},
+        {"1e3", fallback},
+    };
+    for (const auto& [text, expected] : cases) {
+        const TIniFile ini = TIniFile::FromBytes("[View]\r\nTable=" + text + "\r\n");
+        EXPECT_EQ(ini.ReadInteger("View", "Table", fallback), expected) << '"' << text << '"';
+        EXPECT_EQ(TIniFile::ParseInteger(text), expected == fallback ? std::nullopt : std::optional<int>(expected))
+            << '"' << text << '"';
+    }
+    EXPECT_EQ(TIniFile().ReadInteger("View", "Table", fallback), fallback);
+}
+
+TEST(IniNumbers, FlagsAreAnyIntegerOtherThanZero)
+{
+    // The expected reading with the fallback false, then with true.
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {"1", true, true},      {"0", false, false},     {"2", true, true},
+        {"-1", true, true},     {" 0 ", false, false},   {"00", false, false},
+        {"abc", false, true},   {"", false, true},       {"true", false, true},
+        {"99999999999", false, true},
+    };
+    for (const auto& [text, withFalse, withTrue] : cases) {
+        const TIniFile ini = TIniFile::FromBytes("[Adv]\r\nSoundEnabled=" + text + "\r\n");
+        EXPECT_EQ(ini.ReadBool("Adv", "SoundEnabled", false), withFalse) << '"' << text << '"';
+        EXPECT_EQ(ini.ReadBool("Adv", "SoundEnabled", true), withTrue) << '"' << text << '"';
+    }
+    TIniFile ini = TIniFile::FromBytes("[Adv]\r\nSoundEnabled=2\r\n");
+    ini.WriteBool("Adv", "SoundEnabled", ini.ReadBool("Adv", "SoundEnabled", false));
+    ini.WriteBool("Adv", "AutoOnFly", false);
+    EXPECT_EQ(ini.ToBytes(), "[Adv]\r\nSoundEnabled=1\r\nAutoOnFly=0\r\n");
+}
+
+// --- What cannot be decoded --------------------------------------------------
+
+TEST(IniUndecodable, ValueWithAByteOfNoCharacterReadsAsMissingAndIsKept)
+{
+    const std::string input =
+        Ansi("[Score]\r\nName1=Ва") + "\x98" + Ansi("ся\r\nWins1=1") + "\x98" + Ansi("\r\nName2=Петя\r\n");
+    TIniFile ini = TIniFile::FromBytes(input);
+    EXPECT_EQ(ini.ReadValue("Score", "Name1"), std::nullopt);
+    EXPECT_EQ(ini.ReadString("Score", "Name1", "fallback"), "fallback");
+    EXPECT_EQ(ini.ReadInteger("Score", "Wins1", -5), -5);
+    EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Петя");
+
+    ASSERT_TRUE(ini.WriteString("Score", "Name2", "Коля"));
+    ASSERT_TRUE(ini.WriteString("Score", "Name3", "Оля"));
+    std::string expected = input;
+    expected.replace(expected.find(Ansi("Петя")), 4, Ansi("Коля"));
+    expected += Ansi("Name3=Оля\r\n");
+    EXPECT_EQ(ini.ToBytes(), expected);
+
+    // Once the program writes the key, the line holds what it wrote.
+    ASSERT_TRUE(ini.WriteString("Score", "Name1", "Вася"));
+    ini.WriteInteger("Score", "Wins1", 4);
+    EXPECT_EQ(ini.ReadString("Score", "Name1", ""), "Вася");
+    EXPECT_EQ(ini.ReadInteger("Score", "Wins1", -5), 4);
+    EXPECT_EQ(ini.ToBytes().find('\x98'), std::string::npos);
+}
+
+// --- Hostile input -----------------------------------------------------------
+
+TEST(IniRobust, MalformedFilesGiveTheFallbacks)
+{
+    // Each input either holds mGamerCard=9 where it can be found or not.
+    const std::pair<std::string, int> cases[] = {
+        {"mGamerCard=9", 6},                           // no section
+        {"[Game\r\nmGamerCard=9", 6},                   // the header never closed
+        {"[Game]\r\nmGamerCard 9", 6},                  // no '='
+        {"[Game]\r\n;mGamerCard=9", 6},                 // a comment
+        {"[Game]\r\n=9\r\n", 6},                        // no name
+        {"[Game]\r\nmGamerCard\r\n", 6},
+        {"]Game[\r\nmGamerCard=9", 6},
+        {"[Game]]\r\nmGamerCard=9", 9},                 // text after the bracket is ignored
+        {"[Game\r\n[Game]\r\nmGamerCard=9", 9},
+        {"[Game]\r\n[[Game]]\r\nmGamerCard=9", 6},      // that section is "[Game"
+        {Bytes("\0\0[Game]\n\0mGamerCard=9\n"), 6},
+        {Bytes("\xFF\xFE\n[Game]\n\xFF\n mGamerCard=9\n\0"), 9},
+    };
+    for (const auto& [input, expected] : cases) {
+        const TIniFile ini = TIniFile::FromBytes(input);
+        EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), expected) << testing::PrintToString(input);
+        EXPECT_EQ(ini.ToBytes(), WithCrLf(input)) << testing::PrintToString(input);
+    }
+}
+
+TEST(IniRobust, RandomBytesParseAndSaveBackUnchanged)
+{
+    std::mt19937 random(20240229);
+    std::uniform_int_distribution<int> byte(0, 255);
+    // Mostly random bytes, with the characters that matter to the parser
+    // made common so that headers, keys and line ends turn up.
+    const char meaningful[] = "[]=;\r\n \t\0";
+    std::string input(1 << 20, '\0');
+    for (char& c : input)
+        c = byte(random) < 64 ? meaningful[byte(random) % (sizeof meaningful - 1)] : static_cast<char>(byte(random));
+    TIniFile ini = TIniFile::FromBytes(input);
+    EXPECT_TRUE(ini.ToBytes() == WithCrLf(input));  // not EXPECT_EQ: a diff of megabytes takes minutes
+    EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 6);
+    ini.WriteInteger("Game", "mGamerCard", 8);
+    EXPECT_EQ(TIniFile::FromBytes(ini.ToBytes()).ReadInteger("Game", "mGamerCard", 6), 8);
+}
+
+TEST(IniRobust, HugeFilesAreReadWhole)
+{
+    // One line of 11 MB, and then a key after it.
+    const std::size_t longSize = 11u << 20;
+    std::string longLine = "[Game]\r\nmGamerCard=" + std::string(longSize, '7') + "\r\nZaRazStart=4";
+    TIniFile ini = TIniFile::FromBytes(longLine);
+    EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 6);  // far beyond 32 bits
+    const std::string value = ini.ReadValue("Game", "mGamerCard").value_or("");
+    EXPECT_EQ(value.size(), longSize);
+    EXPECT_EQ(value.find_first_not_of('7'), std::string::npos);
+    EXPECT_EQ(ini.ReadInteger("Game", "ZaRazStart", 3), 4);
+    longLine.clear();
+    longLine.shrink_to_fit();
+
+    // A million short lines (over 10 MB), the key looked for at the end.
+    std::string manyLines = "[Score]\n";
+    for (int i = 0; i < 1'000'000; ++i)
+        manyLines += "Key" + std::to_string(i) + "=value\n";
+    manyLines += "Name1=last\n";
+    ASSERT_GT(manyLines.size(), 10u << 20);
+    ini = TIniFile::FromBytes(manyLines);
+    EXPECT_EQ(ini.ReadString("Score", "Name1", ""), "last");
+    EXPECT_EQ(ini.ReadString("Score", "Key999999", ""), "value");
+    ASSERT_TRUE(ini.WriteString("Score", "Name2", "next"));
+    const std::string saved = ini.ToBytes();
+    EXPECT_EQ(saved.size(), manyLines.size() + 1'000'002 + std::string("Name2=next\r\n").size());
+    EXPECT_EQ(saved.substr(saved.size() - 24), "Name1=last\r\nName2=next\r\n");
+}
+
+TEST(IniRobust, FilesThatCannotBeReadLoadEmpty)
+{
+    TempFolder folder;
+    const fs::path fifo = folder.Path / "fifo.INI";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WriteBytes(folder.Path / "empty.INI", "");
+    const fs::path paths[] = {folder.Path / "missing.INI", folder.Path, fifo, folder.Path / "empty.INI",
+                              "/proc/self/mem"};
+    for (const fs::path& path : paths) {
+        const TIniFile ini = TIniFile::Load(path.string());  // a FIFO must not be waited on
+        EXPECT_EQ(ini.ToBytes(), "") << path;
+        EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 6) << path;
+    }
+}
+
+// --- Saving ------------------------------------------------------------------
+
+TEST(IniSave, NewFileGetsItsModeFromTheUmask)
+{
+    const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {027, 0640}, {077, 0600}, {0, 0644}};
+    for (const auto& [mask, mode] : cases) {
+        TempFolder folder;
+        const fs::path path = folder.Path / "kavenda3.INI";
+        TIniFile ini;
+        ini.WriteInteger("Game", "mGamerCard", 6);
+        {
+            ScopedUmask umask(mask);
+            ini.Save(path.string());
+        }
+        EXPECT_EQ(ReadBytes(path), "[Game]\r\nmGamerCard=6\r\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mask;
+        EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
+    }
+}
+
+TEST(IniSave, ReplacesTheOldFileKeepingItsMode)
+{
+    for (const mode_t mode : {0600, 0664, 0640}) {
+        TempFolder folder;
+        const fs::path path = folder.Path / "kavenda3.INI";
+        WriteBytes(path, "[Game]\nmGamerCard=6\n; mine\n");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        TIniFile ini = TIniFile::Load(path.string());
+        ini.WriteInteger("Game", "mGamerCard", 8);
+        ini.Save(path.string());
+        EXPECT_EQ(ReadBytes(path), "[Game]\r\nmGamerCard=8\r\n; mine\r\n");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
+    }
+}
+
+TEST(IniSave, SymbolicLinkStaysALink)
+{
+    TempFolder folder;
+    fs::create_directory(folder.Path / "real");
+    const fs::path real = folder.Path / "real" / "kavenda3.INI";
+    const fs::path link = folder.Path / "kavenda3.INI";
+    WriteBytes(real, "[Game]\r\nmGamerCard=6\r\n");
+    fs::create_symlink(real, link);
+    TIniFile ini = TIniFile::Load(link.string());
+    ini.WriteInteger("Game", "mGamerCard", 4);
+    ini.Save(link.string());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "[Game]\r\nmGamerCard=4\r\n");
+    EXPECT_EQ(FolderListing(folder.Path / "real"), std::vector<std::string>{"kavenda3.INI"});
+}
+
+void ExpectSaveFails(const TIniFile& ini, const std::string& path, const std::string& fullPath)
+{
+    try {
+        ini.Save(path);
+        ADD_FAILURE() << "saved to " << path;
+    } catch (const EIniWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + fullPath);
+    }
+}
+
+TEST(IniSave, FolderThatCannotBeWrittenThrowsNamingTheFile)
+{
+    // Tests run as root, whom permission bits do not stop; these places
+    // cannot take a file whoever asks.
+    TempFolder folder;
+    WriteBytes(folder.Path / "plain", "not a folder");
+    fs::create_directories(folder.Path / "taken.INI" / "inside");
+    const fs::path paths[] = {
+        folder.Path / "missing" / "kavenda3.INI",  // no such folder
+        folder.Path / "plain" / "kavenda3.INI",    // the "folder" is a file
+        folder.Path / "taken.INI",                 // a folder where the file should be
+        "/proc/kavenda3.INI",
+    };
+    TIniFile ini;
+    ini.WriteInteger("Game", "mGamerCard", 6);
+    for (const fs::path& path : paths)
+        ExpectSaveFails(ini, path.string(), path.string());
+    EXPECT_EQ(FolderListing(folder.Path), (std::vector<std::string>{"plain", "taken.INI"}));
+    EXPECT_EQ(ReadBytes(folder.Path / "plain"), "not a folder");
+}
+
+TEST(IniSave, ReadOnlyFileIsNotReplaced)
+{
+    TempFolder folder;
+    const fs::path path = folder.Path / "kavenda3.INI";
+    const std::string old = "[Game]\r\nmGamerCard=6\r\n";
+    WriteBytes(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    TIniFile ini = TIniFile::Load(path.string());
+    ini.WriteInteger("Game", "mGamerCard", 9);
+    if (::geteuid() != 0) {
+        ExpectSaveFails(ini, path.string(), path.string());
+    } else {
+        // Root may write anything, so the save is tried by an ordinary user
+        // who owns the folder and the file.
+        constexpr uid_t nobody = 65534;
+        ASSERT_EQ(::chown(folder.Path.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(3);
+            try {
+                ini.Save(path.string());
+                ::_exit(1);
+            } catch (const EIniWriteError& error) {
+                ::_exit(std::string(error.what()) == "Unable to write to " + path.string() ? 0 : 2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: wrong message, 3: could not become nobody";
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST(IniSave, RelativePathIsNamedInFullInTheMessage)
+{
+    TempFolder folder;
+    const fs::path oldCwd = fs::current_path();
+    fs::current_path(folder.Path);
+    TIniFile ini;
+    ini.WriteInteger("Game", "mGamerCard", 6);
+    ExpectSaveFails(ini, "missing/kavenda3.INI", (folder.Path / "missing" / "kavenda3.INI").string());
+    ini.Save("kavenda3.INI");
+    fs::current_path(oldCwd);
+    EXPECT_EQ(ReadBytes(folder.Path / "kavenda3.INI"), "[Game]\r\nmGamerCard=6\r\n");
+}
+
+TEST(IniSave, WriteCutShortLeavesTheOldFileWhole)
+{
+    // A file size limit stops even root's writes part way, as a full disk
+    // would; the signal it raises is ignored so that write() reports it.
+    TempFolder folder;
+    const fs::path path = folder.Path / "kavenda3.INI";
+    const std::string old = "[Game]\r\nmGamerCard=6\r\n";
+    WriteBytes(path, old);
+    TIniFile ini = TIniFile::Load(path.string());
+    ASSERT_TRUE(ini.WriteString("Game", "AI1Name", std::string(64 * 1024, 'x')));
+
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ExpectSaveFails(ini, path.string(), path.string());
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
+}
+
+}  // namespace

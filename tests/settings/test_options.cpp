@@ -1,0 +1,1063 @@
+// The options' control values, the settings file, and applying and restoring
+// the settings.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/EngineFixture.h"
+#include "game/untCodePage.h"
+#include "game/untGame.h"
+#include "game/untHeadlessTable.h"
+#include "players/untPasswords.h"
+#include "players/untTop.h"
+#include "settings/untIniFile.h"
+#include "settings/untOptions.h"
+#include "settings/untOptionsFile.h"
+#include "settings/untOptionsModel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ------------------------------------------------------------------ helpers
+
+// A folder of its own for every test, removed afterwards.
+class TTempFolder {
+public:
+    TTempFolder()
+    {
+        static std::atomic<int> counter{0};
+        Path = fs::temp_directory_path() /
+               ("kavenda-options-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(Path);
+    }
+    ~TTempFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(Path, ignored);
+    }
+    std::string File(const std::string& name) const { return (Path / name).string(); }
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Path))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    fs::path Path;
+};
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes UTF-8 text with '\n' line ends as the settings file has it:
+// Windows-1251 with CRLF.
+void WriteIni(const std::string& path, const std::string& utf8)
+{
+    std::string ansi;
+    ASSERT_TRUE(Utf8ToAnsi(utf8, ansi));
+    std::string crlf;
+    for (const char c : ansi) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    std::ofstream(path, std::ios::binary) << crlf;
+}
+
+// The file as UTF-8 text with '\n' line ends.
+std::string ReadIni(const std::string& path)
+{
+    std::string utf8;
+    EXPECT_TRUE(AnsiToUtf8(ReadBytes(path), utf8));
+    std::string text;
+    for (const char c : utf8)
+        if (c != '\r')
+            text += c;
+    return text;
+}
+
+// The lines of the file: section headers as "[Name]", keys by name alone.
+std::vector<std::string> Layout(const std::string& path)
+{
+    std::vector<std::string> layout;
+    std::istringstream lines(ReadIni(path));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            layout.push_back(line.front() == '[' ? line : line.substr(0, line.find('=')));
+    return layout;
+}
+
+// The value of a key as the file holds it; nullopt when it is not there.
+std::optional<std::string> FileValue(const std::string& path, const std::string& section, const std::string& key)
+{
+    return TIniFile::Load(path).ReadValue(section, key);
+}
+
+// The fifty keys of the player list, record by record.
+std::vector<std::string> ScoreKeys()
+{
+    std::vector<std::string> keys{"[Score]"};
+    for (int row = 1; row <= 10; ++row)
+        for (const char* prefix : {"Name", "Pass", "Wins", "Loses", "Games"})
+            keys.push_back(prefix + std::to_string(row));
+    return keys;
+}
+
+const std::vector<std::string> GameKeys{"[Game]", "mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame"};
+const std::vector<std::string> ViewKeys{"[View]",     "DoSort", "ByMast", "ByDost", "OtdelKozir",
+                                        "Table",      "Ramka",  "TopOnStart"};
+const std::vector<std::string> AnimateKeys{"[Animate]",        "AnimateMoving", "CadrSec", "MoveVelocity",
+                                           "AnimatePerevorot", "mIntTrans",     "AnimateSelecting"};
+const std::vector<std::string> AdvKeys{"[Adv]", "SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly"};
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+void ResetAll()
+{
+    ResetSettings();
+    ResetRecords();
+    OptionValues = TOptionValues{};
+    GameRunning = false;
+    CardGame.Aborted = false;
+}
+
+class OptionsFile : public ::testing::Test {
+protected:
+    THeadlessTable table;
+    TWindowOps* previousTable = nullptr;
+    TTempFolder folder;
+    std::string path = folder.File("kavenda3.INI");
+
+    void SetUp() override
+    {
+        ResetAll();
+        previousTable = CardTable;
+        CardTable = &table;
+    }
+    void TearDown() override
+    {
+        CardTable = previousTable;
+        ResetAll();
+    }
+};
+
+// -------------------------------------------------------------- key names
+
+TEST(OptionKeys, KeyNameCutsTheTwoLetterPrefix)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"semGamerCard", "mGamerCard"}, {"semIntTrans", "mIntTrans"}, {"cbHintBySelecting", "HintBySelecting"},
+        {"cdTable", "Table"},           {"rbByDost", "ByDost"},       {"edAI1Name", "AI1Name"},
+        {"tsGame", "Game"},             {"tsAdv", "Adv"},             {"abc", "c"},
+        {"ab", ""},                     {"a", ""},                    {"", ""},
+    };
+    for (const auto& [name, key] : cases)
+        EXPECT_EQ(KeyName(name), key) << name;
+}
+
+// ------------------------------------------------------ the control values
+
+TEST(OptionValuesModel, ANewObjectHoldsWhatTheSettingsHoldAtStart)
+{
+    const TOptionValues fresh;
+    EXPECT_EQ(fresh.semGamerCard.Value(), 6);
+    EXPECT_EQ(fresh.seZaRazStart.Value(), 3);
+    EXPECT_EQ(fresh.edAI1Name, "Бивис");
+    EXPECT_EQ(fresh.edAI2Name, "Батхед");
+    EXPECT_TRUE(fresh.cbDoSort && !fresh.rbByMast() && fresh.rbByDost() && fresh.cbOtdelKozir);
+    EXPECT_EQ(fresh.cdTable, 128u);
+    EXPECT_EQ(fresh.cdRamka, 16711935u);
+    EXPECT_EQ(fresh.seCadrSec.Value(), 25);
+    EXPECT_EQ(fresh.seMoveVelocity.Value(), 400);
+    EXPECT_EQ(fresh.semIntTrans.Value(), 12);
+    EXPECT_EQ(fresh.seMouseStopDelay.Value(), 1);
+    EXPECT_FALSE(fresh.cbAutoOnSelfFly);
+
+    // Every other control too: the settings' defaults put into the controls.
+    ResetSettings();
+    ResetRecords();
+    OptionValues.semGamerCard.SetValue(99);
+    OptionValues.cbSoundEnabled = false;
+    OptionValues.cbAnimateSelecting = false;
+    RestoreOptions();
+    EXPECT_EQ(OptionValues, fresh);
+    OptionValues = TOptionValues{};
+}
+
+TEST(OptionValuesModel, SpinEditsHaveTheirLimits)
+{
+    const struct {
+        const char* name;
+        int min, max;
+        bool limited;
+    } cases[] = {
+        {"semGamerCard", 0, 0, false}, {"seZaRazStart", 1, 6, true},     {"seCadrSec", 1, 30, true},
+        {"seMoveVelocity", 1, 2000, true}, {"semIntTrans", 1, 40, true}, {"seMouseStopDelay", 1, 10, true},
+    };
+    const TOptionValues values;
+    for (const auto& c : cases) {
+        const TSpinValue& spin = values.Spin(c.name);
+        EXPECT_EQ(spin.MinValue(), c.min) << c.name;
+        EXPECT_EQ(spin.MaxValue(), c.max) << c.name;
+        EXPECT_EQ(spin.HasLimits(), c.limited) << c.name;
+    }
+}
+
+TEST(OptionValuesModel, ValuesOutsideTheLimitsGoToTheNearerLimit)
+{
+    const struct {
+        const char* name;
+        int set, held;
+    } cases[] = {
+        {"seZaRazStart", 9, 6},           {"seZaRazStart", 0, 1},           {"seZaRazStart", 4, 4},
+        {"seZaRazStart", INT_MIN, 1},     {"seCadrSec", 0, 1},              {"seCadrSec", 31, 30},
+        {"seCadrSec", 30, 30},            {"seMoveVelocity", 5000, 2000},   {"seMoveVelocity", -7, 1},
+        {"seMoveVelocity", 1, 1},         {"seMoveVelocity", 2000, 2000},   {"semIntTrans", 41, 40},
+        {"semIntTrans", 0, 1},            {"seMouseStopDelay", 11, 10},     {"seMouseStopDelay", 0, 1},
+        {"semGamerCard", 0, 0},           {"semGamerCard", -5, -5},         {"semGamerCard", 20, 20},
+        {"semGamerCard", INT_MIN, INT_MIN}, {"semGamerCard", INT_MAX, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        TOptionValues values;
+        values.Spin(c.name).SetValue(c.set);
+        EXPECT_EQ(values.Spin(c.name).Value(), c.held) << c.name << " set to " << c.set;
+    }
+}
+
+TEST(OptionValuesModel, TypedTextIsANumberOrTheLowerLimit)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        int held;
+    } cases[] = {
+        {"seZaRazStart", "5", 5},       {"seZaRazStart", " 4 ", 4},        {"seZaRazStart", "+3", 3},
+        {"seZaRazStart", "7", 6},       {"seZaRazStart", "-2", 1},         {"seZaRazStart", "abc", 1},
+        {"seZaRazStart", "", 1},        {"seZaRazStart", "2a", 1},         {"seZaRazStart", "+-2", 1},
+        {"seZaRazStart", "+", 1},       {"seZaRazStart", "99999999999", 1}, {"seMoveVelocity", "1e3", 1},
+        {"seMoveVelocity", "0x10", 1},  {"seMoveVelocity", "1 500", 1},    {"seMoveVelocity", "1500", 1500},
+        {"semGamerCard", "x", 0},       {"semGamerCard", "-5", -5},        {"semGamerCard", "36", 36},
+        {"seCadrSec", "\t12", 12},     {"semGamerCard", "+-2", 0},      {"semGamerCard", "- 2", 0},
+    };
+    for (const auto& c : cases) {
+        TOptionValues values;
+        values.Spin(c.name).SetText(c.text);
+        EXPECT_EQ(values.Spin(c.name).Value(), c.held) << c.name << " typed \"" << c.text << '"';
+    }
+}
+
+TEST(OptionValuesModel, TheSortRadioButtonsExcludeEachOtherOnlyWhenChecked)
+{
+    // Each step: which button, checked or not, and the pair afterwards.
+    const struct {
+        const char* button;
+        bool checked;
+        bool byMast, byDost;
+    } steps[] = {
+        {"rbByMast", true, true, false},  {"rbByMast", true, true, false},   {"rbByDost", true, false, true},
+        {"rbByDost", false, false, false}, {"rbByMast", false, false, false}, {"rbByMast", true, true, false},
+        {"rbByDost", false, true, false}, {"rbByMast", false, false, false}, {"rbByDost", true, false, true},
+        {"rbByMast", false, false, true},
+    };
+    TOptionValues values;
+    for (const auto& step : steps) {
+        values.SetFlag(step.button, step.checked);
+        EXPECT_EQ(values.rbByMast(), step.byMast) << step.button << ' ' << step.checked;
+        EXPECT_EQ(values.rbByDost(), step.byDost) << step.button << ' ' << step.checked;
+        EXPECT_EQ(values.Flag("rbByMast"), step.byMast);
+        EXPECT_EQ(values.Flag("rbByDost"), step.byDost);
+    }
+    // The typed setters follow the same rule.
+    values.SetByMast(true);
+    EXPECT_TRUE(values.rbByMast() && !values.rbByDost());
+    values.SetByDost(true);
+    EXPECT_TRUE(!values.rbByMast() && values.rbByDost());
+    values.SetByDost(false);
+    EXPECT_TRUE(!values.rbByMast() && !values.rbByDost());
+}
+
+TEST(OptionValuesModel, EveryControlOfTheTableIsReachedByNameAndOnlyThatOne)
+{
+    const std::pair<const char*, bool TOptionValues::*> checks[] = {
+        {"cbHintBySelecting", &TOptionValues::cbHintBySelecting},
+        {"cbAskBreakGame", &TOptionValues::cbAskBreakGame},
+        {"cbDoSort", &TOptionValues::cbDoSort},
+        {"cbOtdelKozir", &TOptionValues::cbOtdelKozir},
+        {"cbTopOnStart", &TOptionValues::cbTopOnStart},
+        {"cbAnimateMoving", &TOptionValues::cbAnimateMoving},
+        {"cbAnimatePerevorot", &TOptionValues::cbAnimatePerevorot},
+        {"cbAnimateSelecting", &TOptionValues::cbAnimateSelecting},
+        {"cbSoundEnabled", &TOptionValues::cbSoundEnabled},
+        {"cbAutoOnFly", &TOptionValues::cbAutoOnFly},
+        {"cbAutoOnSelfFly", &TOptionValues::cbAutoOnSelfFly},
+    };
+    const std::pair<const char*, TSpinValue TOptionValues::*> spins[] = {
+        {"semGamerCard", &TOptionValues::semGamerCard},     {"seZaRazStart", &TOptionValues::seZaRazStart},
+        {"seCadrSec", &TOptionValues::seCadrSec},           {"seMoveVelocity", &TOptionValues::seMoveVelocity},
+        {"semIntTrans", &TOptionValues::semIntTrans},       {"seMouseStopDelay", &TOptionValues::seMouseStopDelay},
+    };
+    int count = 2;  // the two radio buttons, checked above
+    for (const auto& [name, member] : checks) {
+        TOptionValues values, expected;
+        values.SetFlag(name, !(values.*member));
+        expected.*member = !(expected.*member);
+        EXPECT_EQ(values, expected) << name << " reaches its own member and no other";
+        EXPECT_EQ(values.Flag(name), expected.*member) << name;
+        EXPECT_EQ(OptionControl(name).Kind, TControlKind::Check) << name;
+        ++count;
+    }
+    for (const auto& [name, member] : spins) {
+        TOptionValues values;
+        EXPECT_EQ(&values.Spin(name), &(values.*member)) << name;
+        EXPECT_EQ(OptionControl(name).Kind, TControlKind::Spin) << name;
+        ++count;
+    }
+    TOptionValues values;
+    EXPECT_EQ(&values.Text("edAI1Name"), &values.edAI1Name);
+    EXPECT_EQ(&values.Text("edAI2Name"), &values.edAI2Name);
+    EXPECT_EQ(&values.Colour("cdTable"), &values.cdTable);
+    EXPECT_EQ(&values.Colour("cdRamka"), &values.cdRamka);
+    values.cdRamka = 42;
+    EXPECT_EQ(std::as_const(values).Colour("cdRamka"), 42u);
+    EXPECT_EQ(&std::as_const(values).Text("edAI2Name"), &values.edAI2Name);
+    count += 4;
+    EXPECT_EQ(count, static_cast<int>(OptionControls.size())) << "every control of the table is bound";
+
+    // Names of another kind, or of no control at all.
+    EXPECT_THROW(values.Spin("cbDoSort"), std::invalid_argument);
+    EXPECT_THROW(values.Flag("seCadrSec"), std::invalid_argument);
+    EXPECT_THROW(values.SetFlag("edAI1Name", true), std::invalid_argument);
+    EXPECT_THROW(values.Text("cdTable"), std::invalid_argument);
+    EXPECT_THROW(values.Colour("rbByMast"), std::invalid_argument);
+    EXPECT_THROW(OptionControl("seNoSuchThing"), std::invalid_argument);
+}
+
+// ----------------------------------------------------------- the file read
+
+TEST_F(OptionsFile, WithoutAFileEverythingKeepsItsDefault)
+{
+    LoadOptions(folder.File("missing.INI"));
+    EXPECT_EQ(OptionValues, TOptionValues{});
+    for (int row = 1; row <= TopSpareRow; ++row)
+        EXPECT_TRUE(TopRow(row).IsEmpty()) << row;
+    EXPECT_EQ(Seats[0], TGamerStat{});
+    EXPECT_FALSE(Spy);
+
+    ApplyOptions();
+    EXPECT_EQ(mGamerCard, 6);
+    EXPECT_EQ(ZaRazStart, 3);
+    EXPECT_EQ(SortMode, 4);
+    EXPECT_EQ(FrameTime, 40);
+    EXPECT_EQ(table.AnimInterval, 40);
+    EXPECT_EQ(Table, 128u);
+    EXPECT_EQ(Seats[1].Name, "Бивис");
+    EXPECT_EQ(Seats[2].Name, "Батхед");
+    EXPECT_TRUE(table.Messages.empty());
+}
+
+TEST_F(OptionsFile, AFreshFileHoldsEveryWrittenKeyInFileOrder)
+{
+    Spy = true;  // never written, not even when on
+    LoadOptions(path);
+    ApplyOptions();
+    SaveOptions(path);
+
+    EXPECT_EQ(Layout(path), Join({GameKeys, ViewKeys, AnimateKeys, AdvKeys, ScoreKeys()}));
+    // The computer players enter the empty list at the merge before the
+    // write, ordered by name.
+    std::string expected =
+        "[Game]\nmGamerCard=6\nZaRazStart=3\nHintBySelecting=1\nAskBreakGame=1\n"
+        "[View]\nDoSort=1\nByMast=0\nByDost=1\nOtdelKozir=1\nTable=128\nRamka=16711935\nTopOnStart=1\n"
+        "[Animate]\nAnimateMoving=1\nCadrSec=25\nMoveVelocity=400\nAnimatePerevorot=1\nmIntTrans=12\n"
+        "AnimateSelecting=1\n"
+        "[Adv]\nSoundEnabled=1\nAutoOnFly=1\nMouseStopDelay=1\nAutoOnSelfFly=0\n"
+        "[Score]\n"
+        "Name1=Батхед\nPass1=\nWins1=0\nLoses1=0\nGames1=0\n"
+        "Name2=Бивис\nPass2=\nWins2=0\nLoses2=0\nGames2=0\n";
+    for (int row = 3; row <= 10; ++row) {
+        const std::string n = std::to_string(row);
+        expected += "Name" + n + "=\nPass" + n + "=\nWins" + n + "=0\nLoses" + n + "=0\nGames" + n + "=0\n";
+    }
+    EXPECT_EQ(ReadIni(path), expected);
+}
+
+// Every value differs from its default; two players, one with a password.
+const char* const FullFile =
+    "; a comment the program does not know\n"
+    "[Game]\nmGamerCard=-4\nZaRazStart=2\nHintBySelecting=0\nAskBreakGame=0\nAI1Name=Лиса\nAI2Name=Волк\n"
+    "[View]\nDoSort=1\nByMast=1\nByDost=0\nOtdelKozir=0\nTable=65280\nRamka=255\nTopOnStart=0\n"
+    "[Animate]\nAnimateMoving=0\nCadrSec=7\nMoveVelocity=1250\nAnimatePerevorot=0\nmIntTrans=40\n"
+    "AnimateSelecting=0\n"
+    "[Adv]\nSoundEnabled=0\nAutoOnFly=0\nMouseStopDelay=10\nAutoOnSelfFly=1\n"
+    "[Score]\nName1=Вася\nPass1=qwerty\nWins1=5\nLoses1=2\nGames1=9\n"
+    "Name2=Бивис\nPass2=\nWins2=3\nLoses2=3\nGames2=6\n"
+    "[Debug]\nSpy=1\n"
+    "[Extra]\nKey=kept\n";
+
+TEST_F(OptionsFile, EveryKeyIsReadIntoItsControl)
+{
+    WriteIni(path, FullFile);
+    const TOptionValues before = OptionValues;
+    LoadOptions(path);
+
+    TOptionValues expected;
+    expected.semGamerCard.SetValue(-4);
+    expected.seZaRazStart.SetValue(2);
+    expected.cbHintBySelecting = false;
+    expected.cbAskBreakGame = false;
+    expected.edAI1Name = "Лиса";
+    expected.edAI2Name = "Волк";
+    expected.SetByMast(true);
+    expected.cbOtdelKozir = false;
+    expected.cdTable = 65280;
+    expected.cdRamka = 255;
+    expected.cbTopOnStart = false;
+    expected.cbAnimateMoving = false;
+    expected.seCadrSec.SetValue(7);
+    expected.seMoveVelocity.SetValue(1250);
+    expected.cbAnimatePerevorot = false;
+    expected.semIntTrans.SetValue(40);
+    expected.cbAnimateSelecting = false;
+    expected.cbSoundEnabled = false;
+    expected.cbAutoOnFly = false;
+    expected.seMouseStopDelay.SetValue(10);
+    expected.cbAutoOnSelfFly = true;
+    EXPECT_EQ(OptionValues, expected);
+    EXPECT_NE(OptionValues, before);
+
+    EXPECT_EQ(TopRow(1), (TGamerStat{"Вася", "qwerty", 5, 2, 9}));
+    EXPECT_EQ(TopRow(2), (TGamerStat{"Бивис", "", 3, 3, 6}));
+    EXPECT_EQ(Seats[1], TopRow(2)) << "the seats are fetched from the list under the names they bear";
+    EXPECT_EQ(Seats[2], (TGamerStat{"Батхед", "", 0, 0, 0}));
+    EXPECT_TRUE(Spy);
+    EXPECT_EQ(mGamerCard, 6) << "no setting changes before ApplyOptions";
+    EXPECT_EQ(SortMode, 4);
+}
+
+TEST_F(OptionsFile, LoadingReplacesEveryRowAndFetchTakesTheFirstOfTwoEqualNames)
+{
+    TopRow(3) = TGamerStat{"Старый", "x", 1, 1, 1};
+    WriteIni(path, "[Score]\nName1=Бивис\nWins1=1\nGames1=1\nName2=Бивис\nWins2=9\nGames2=9\nName4=Аня\n");
+    LoadOptions(path);
+    EXPECT_EQ(TopRow(3), TGamerStat{}) << "all five fields of every row are replaced";
+    EXPECT_EQ(TopRow(4), (TGamerStat{"Аня", "", 0, 0, 0}));
+    EXPECT_EQ(Seats[1], (TGamerStat{"Бивис", "", 1, 0, 1}));
+}
+
+TEST_F(OptionsFile, LoadSaveLoadGivesTheSameValuesAndTheSameBytes)
+{
+    WriteIni(path, FullFile);
+    LoadOptions(path);
+    ApplyOptions();
+    SaveOptions(path);
+    const std::string firstBytes = ReadBytes(path);
+    const TOptionValues firstValues = OptionValues;
+    const TTopList firstRows = TopList;
+    const auto firstSeats = Seats;
+
+    ResetAll();
+    LoadOptions(path);
+    ApplyOptions();
+    EXPECT_EQ(OptionValues, firstValues);
+    EXPECT_TRUE(Spy);
+    // The seats were merged into the list before the write and are fetched
+    // back from it.
+    SaveOptions(path);
+    EXPECT_EQ(TopList, firstRows);
+    EXPECT_EQ(Seats, firstSeats);
+    EXPECT_EQ(ReadBytes(path), firstBytes);
+
+    // What the program does not write stays where it was.
+    const std::string text = ReadIni(path);
+    EXPECT_TRUE(text.starts_with("; a comment the program does not know\n[Game]\n")) << text;
+    EXPECT_NE(text.find("AI1Name=Лиса\nAI2Name=Волк\n"), std::string::npos);
+    EXPECT_NE(text.find("[Debug]\nSpy=1\n[Extra]\nKey=kept\n"), std::string::npos);
+}
+
+TEST_F(OptionsFile, AKeyMissingFromTheFileIsAddedAtTheEndOfItsSection)
+{
+    // The format's rule for a key that is not there yet: it goes to the end
+    // of its section; the keys that are there keep their places.
+    WriteIni(path, "[Game]\nmGamerCard=8\nHintBySelecting=1\nAskBreakGame=0\n[Adv]\nSoundEnabled=0\n");
+    LoadOptions(path);
+    EXPECT_EQ(OptionValues.seZaRazStart.Value(), 3);
+    SaveOptions(path);
+    EXPECT_EQ(Layout(path), Join({{"[Game]", "mGamerCard", "HintBySelecting", "AskBreakGame", "ZaRazStart"},
+                                  {"[Adv]", "SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly"},
+                                  ViewKeys, AnimateKeys, ScoreKeys()}));
+    EXPECT_EQ(FileValue(path, "Game", "ZaRazStart"), "3");
+    EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "8");
+}
+
+TEST_F(OptionsFile, ValuesOutOfRangeAreBroughtIntoIt)
+{
+    const struct {
+        const char* section;
+        const char* key;
+        const char* text;
+        const char* control;
+        int held;
+    } cases[] = {
+        {"Game", "ZaRazStart", "9", "seZaRazStart", 6},
+        {"Game", "ZaRazStart", "0", "seZaRazStart", 1},
+        {"Animate", "CadrSec", "0", "seCadrSec", 1},
+        {"Animate", "CadrSec", "31", "seCadrSec", 30},
+        {"Animate", "MoveVelocity", "5000", "seMoveVelocity", 2000},
+        {"Animate", "MoveVelocity", "-3", "seMoveVelocity", 1},
+        {"Animate", "mIntTrans", "41", "semIntTrans", 40},
+        {"Adv", "MouseStopDelay", "11", "seMouseStopDelay", 10},
+        {"Game", "mGamerCard", "0", "semGamerCard", 0},
+        {"Game", "mGamerCard", "-5", "semGamerCard", -5},
+        {"Game", "mGamerCard", "20", "semGamerCard", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << '=' << c.text);
+        ResetAll();
+        WriteIni(path, std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
+        LoadOptions(path);
+        EXPECT_EQ(OptionValues.Spin(c.control).Value(), c.held);
+        // Shown, used and saved as held.
+        ApplyOptions();
+        RestoreOptions();
+        EXPECT_EQ(OptionValues.Spin(c.control).Value(), c.held);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, c.section, c.key), std::to_string(c.held));
+    }
+    EXPECT_EQ(mGamerCard, 20) << "the last case: mGamerCard is used unchanged";
+}
+
+TEST_F(OptionsFile, WordsAndMissingKeysReadAsTheCurrentSetting)
+{
+    // Settings that differ from the defaults, as after an earlier apply.
+    mGamerCard = 8;
+    HintBySelecting = false;
+    Table = 255;
+    FrameTime = 100;
+    MoveVelocity = 123;
+    SortMode = 1;
+    Spy = true;
+    Seats[2].Name = "Волк";
+    WriteIni(path,
+             "[Game]\nmGamerCard=много\nHintBySelecting=да\n"
+             "[View]\nDoSort=yes\nByMast=x\nByDost=y\nOtdelKozir=z\nTable=red\n"
+             "[Animate]\nCadrSec=fast\n"
+             "[Score]\nName1=Вася\nWins1=lots\nGames1=3\n"
+             "[Debug]\nSpy=on\n");
+    LoadOptions(path);
+    EXPECT_EQ(OptionValues.semGamerCard.Value(), 8);
+    EXPECT_FALSE(OptionValues.cbHintBySelecting);
+    EXPECT_TRUE(OptionValues.cbDoSort);
+    EXPECT_TRUE(OptionValues.rbByMast());
+    EXPECT_FALSE(OptionValues.rbByDost());
+    EXPECT_FALSE(OptionValues.cbOtdelKozir);
+    EXPECT_EQ(OptionValues.cdTable, 255u);
+    EXPECT_EQ(OptionValues.seCadrSec.Value(), 10);
+    EXPECT_EQ(OptionValues.seMoveVelocity.Value(), 123) << "missing";
+    EXPECT_EQ(OptionValues.cdRamka, 16711935u) << "missing";
+    EXPECT_EQ(OptionValues.edAI2Name, "Батхед") << "missing: the built-in name, not the seat's";
+    EXPECT_EQ(TopRow(1), (TGamerStat{"Вася", "", 0, 0, 3}));
+    EXPECT_TRUE(Spy);
+}
+
+TEST_F(OptionsFile, AnyNonZeroFlagIsTrueAndIsWrittenBackAsOne)
+{
+    const struct {
+        const char* text;
+        bool held;
+    } cases[] = {{"2", true}, {"-1", true}, {" 1 ", true}, {"1", true}, {"0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ResetAll();
+        WriteIni(path, std::string("[Adv]\nSoundEnabled=") + c.text + "\nAutoOnSelfFly=" + c.text + "\n");
+        LoadOptions(path);
+        EXPECT_EQ(OptionValues.cbSoundEnabled, c.held);
+        EXPECT_EQ(OptionValues.cbAutoOnSelfFly, c.held);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "Adv", "SoundEnabled"), c.held ? "1" : "0");
+        EXPECT_EQ(FileValue(path, "Adv", "AutoOnSelfFly"), c.held ? "1" : "0");
+    }
+}
+
+TEST_F(OptionsFile, TheFourViewKeysGiveTheSortMode)
+{
+    const struct {
+        int doSort, byMast, byDost, otdel;
+        bool mastChecked, dostChecked;
+        int mode;
+    } cases[] = {
+        {1, 1, 1, 1, false, true, 4},  // ByDost is read last and wins
+        {1, 1, 1, 0, false, true, 2},  {1, 0, 0, 1, false, false, 4},  // neither: by rank
+        {1, 0, 0, 0, false, false, 2}, {1, 1, 0, 0, true, false, 1},   {1, 1, 0, 1, true, false, 3},
+        {1, 0, 1, 0, false, true, 2},  {0, 1, 0, 1, true, false, 0},   {0, 0, 1, 0, false, true, 0},
+        {0, 0, 0, 0, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.doSort << c.byMast << c.byDost << c.otdel);
+        ResetAll();
+        WriteIni(path, "[View]\nDoSort=" + std::to_string(c.doSort) + "\nByMast=" + std::to_string(c.byMast) +
+                           "\nByDost=" + std::to_string(c.byDost) + "\nOtdelKozir=" + std::to_string(c.otdel) + "\n");
+        LoadOptions(path);
+        EXPECT_EQ(OptionValues.cbDoSort, c.doSort == 1);
+        EXPECT_EQ(OptionValues.rbByMast(), c.mastChecked);
+        EXPECT_EQ(OptionValues.rbByDost(), c.dostChecked);
+        EXPECT_EQ(OptionValues.cbOtdelKozir, c.otdel == 1);
+        ApplyOptions();
+        EXPECT_EQ(SortMode, c.mode);
+        // The dialog's states are saved as they are, also when sorting is off.
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "View", "ByMast"), c.mastChecked ? "1" : "0");
+        EXPECT_EQ(FileValue(path, "View", "ByDost"), c.dostChecked ? "1" : "0");
+    }
+}
+
+TEST_F(OptionsFile, FramesPerSecondBecomeTheFrameTimeAndComeBack)
+{
+    const struct {
+        int cadrSec, frameTime;
+    } cases[] = {{7, 142}, {25, 40}, {30, 33}, {1, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cadrSec);
+        ResetAll();
+        table.AnimInterval = 0;
+        WriteIni(path, "[Animate]\nCadrSec=" + std::to_string(c.cadrSec) + "\n");
+        LoadOptions(path);
+        ApplyOptions();
+        EXPECT_EQ(FrameTime, c.frameTime);
+        EXPECT_EQ(table.AnimInterval, c.frameTime);
+        OptionValues.seCadrSec.SetValue(c.cadrSec == 1 ? 2 : 1);
+        RestoreOptions();
+        EXPECT_EQ(OptionValues.seCadrSec.Value(), c.cadrSec);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "Animate", "CadrSec"), std::to_string(c.cadrSec));
+    }
+}
+
+// ----------------------------------------------- computer names and Spy
+
+TEST_F(OptionsFile, AI1NameRenamesTheLeftPlayerAndHisRowButIsNeverWritten)
+{
+    WriteIni(path, "[Game]\nAI1Name=Робот\n[Score]\nName1=Бивис\nWins1=3\nLoses1=1\nGames1=4\n");
+    LoadOptions(path);
+    EXPECT_EQ(OptionValues.edAI1Name, "Робот");
+    EXPECT_EQ(OptionValues.edAI2Name, "Батхед") << "missing: the built-in name";
+    EXPECT_EQ(Seats[1].Wins, 3) << "fetched under the built-in name, before the rename";
+
+    ApplyOptions();
+    EXPECT_EQ(Seats[1], (TGamerStat{"Робот", "", 3, 1, 4}));
+    EXPECT_EQ(TopRow(1).Name, "Робот");
+
+    // A name typed in the dialog holds until the program ends; the file
+    // keeps its own.
+    OptionValues.edAI1Name = "Киборг";
+    ApplyOptions();
+    EXPECT_EQ(Seats[1].Name, "Киборг");
+    SaveOptions(path);
+    EXPECT_EQ(FileValue(path, "Game", "AI1Name"), "Робот");
+    EXPECT_EQ(FileValue(path, "Game", "AI2Name"), std::nullopt);
+    EXPECT_EQ(FileValue(path, "Score", "Name1"), "Киборг");
+}
+
+// The choice for a computer player renamed in the file: the first start
+// carries his built-in name's row over to the new name, every later start
+// finds him under the new name, so his games are not lost.
+TEST_F(OptionsFile, AComputerPlayerRenamedInTheFileKeepsHisGamesFromStartToStart)
+{
+    WriteIni(path, "[Game]\nAI1Name=Лиса\n[Score]\nName1=Бивис\nWins1=30\nLoses1=20\nGames1=50\n");
+    for (int start = 0; start < 3; ++start) {
+        SCOPED_TRACE(start);
+        ResetAll();
+        LoadOptions(path);
+        ApplyOptions();
+        EXPECT_EQ(Seats[1], (TGamerStat{"Лиса", "", 30 + start, 20, 50 + start}));
+        ++Seats[1].Wins, ++Seats[1].Games;  // a game won
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "Score", "Name1"), "Лиса");
+        EXPECT_EQ(FileValue(path, "Score", "Wins1"), std::to_string(31 + start));
+    }
+}
+
+TEST_F(OptionsFile, AComputerPlayerRenamedInTheFileLeavesAnOlderRowOfHisBuiltInNameAlone)
+{
+    WriteIni(path, "[Game]\nAI1Name=Лиса\n[Score]\nName1=Бивис\nWins1=9\nGames1=9\nName2=Лиса\nWins2=1\nGames2=2\n");
+    LoadOptions(path);
+    ApplyOptions();
+    EXPECT_EQ(Seats[1], (TGamerStat{"Лиса", "", 1, 0, 2}));
+    EXPECT_EQ(TopRow(1), (TGamerStat{"Бивис", "", 9, 0, 9})) << "not renamed into a second row of the same name";
+}
+
+TEST_F(OptionsFile, AnEmptiedComputerNameStaysEmptyUntilTheNextStart)
+{
+    OptionValues.edAI1Name = "";
+    ApplyOptions();
+    EXPECT_EQ(Seats[1].Name, "");
+    OptionValues.edAI1Name = "Новый";
+    ApplyOptions();
+    EXPECT_EQ(Seats[1].Name, "") << "a seat without a name cannot be renamed";
+    RestoreOptions();
+    EXPECT_EQ(OptionValues.edAI1Name, "");
+}
+
+TEST_F(OptionsFile, SpyIsReadFromDebugAndNeverWritten)
+{
+    WriteIni(path, "[Debug]\nSpy=1\n");
+    LoadOptions(path);
+    EXPECT_TRUE(Spy);
+    Spy = false;
+    SaveOptions(path);
+    EXPECT_EQ(FileValue(path, "Debug", "Spy"), "1") << "the program never removes it";
+
+    ResetAll();
+    WriteIni(path, "[Debug]\nSpy=0\n");
+    Spy = true;
+    LoadOptions(path);
+    EXPECT_FALSE(Spy);
+}
+
+TEST_F(OptionsFile, AFirstSaveElsewhereKeepsWhatTheShippedCopyHolds)
+{
+    // An installed copy reads the file beside the executable until the user
+    // has one of his own; that first save must carry its other keys over.
+    const std::string shipped = folder.File("shipped.INI");
+    WriteIni(shipped, "[Game]\nAI1Name=Кузя\n[Debug]\nSpy=1\n[Mine]\nKeep=yes\n");
+    LoadOptions(shipped);
+    SaveOptions(path, shipped);
+    EXPECT_EQ(FileValue(path, "Game", "AI1Name"), "Кузя");
+    EXPECT_EQ(FileValue(path, "Debug", "Spy"), "1");
+    EXPECT_EQ(FileValue(path, "Mine", "Keep"), "yes");
+    EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "6");
+    EXPECT_EQ(FileValue(shipped, "Game", "mGamerCard"), std::nullopt) << "the shipped copy is left alone";
+}
+
+TEST_F(OptionsFile, ComputerNamesTheFileCannotHoldAreWrittenWithQuestionMarks)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Робот🤖", "Робот?"},
+        {"Ро\rбот", "Ро?бот"},
+        {"Tab\there", "Tab\there"},  // a tab inside a line does no harm
+        {"Бот\xD0", "Бот?"},  // cut off in the middle of a character
+        {"Бот №1", "Бот №1"},
+    };
+    for (const auto& [typed, written] : cases) {
+        SCOPED_TRACE(written);
+        ResetAll();
+        OptionValues.edAI1Name = typed;
+        ApplyOptions();
+        SaveOptions(path);
+        std::vector<std::string> names;
+        for (int row = 1; row <= 10; ++row)
+            if (const auto name = FileValue(path, "Score", "Name" + std::to_string(row)); name && !name->empty())
+                names.push_back(*name);
+        std::vector<std::string> expected{"Батхед", written};
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(Layout(path), Join({GameKeys, ViewKeys, AnimateKeys, AdvKeys, ScoreKeys()}))
+            << "the rest of the file is written all the same";
+        fs::remove(path);
+    }
+}
+
+// --------------------------------------------------------------- applying
+
+TEST_F(OptionsFile, ApplyCopiesEveryControlIntoTheSettings)
+{
+    TOptionValues& v = OptionValues;
+    v.semGamerCard.SetValue(-2);
+    v.seZaRazStart.SetValue(5);
+    v.cbHintBySelecting = false;
+    v.cbAskBreakGame = false;
+    v.edAI1Name = "Лиса";
+    v.edAI2Name = "Волк";
+    v.SetByMast(true);
+    v.cdTable = 0x123456;
+    v.cdRamka = 0x654321;
+    v.cbTopOnStart = false;
+    v.cbAnimateMoving = false;
+    v.seCadrSec.SetValue(8);
+    v.seMoveVelocity.SetValue(51);
+    v.cbAnimatePerevorot = false;
+    v.semIntTrans.SetValue(3);
+    v.cbAnimateSelecting = false;
+    v.cbSoundEnabled = false;
+    v.cbAutoOnFly = false;
+    v.seMouseStopDelay.SetValue(7);
+    v.cbAutoOnSelfFly = true;
+    ApplyOptions();
+
+    EXPECT_EQ(mGamerCard, -2);
+    EXPECT_EQ(ZaRazStart, 5);
+    EXPECT_FALSE(HintBySelecting);
+    EXPECT_FALSE(AskBreakGame);
+    EXPECT_EQ(Seats[1].Name, "Лиса");
+    EXPECT_EQ(Seats[2].Name, "Волк");
+    EXPECT_EQ(SortMode, 3);
+    EXPECT_EQ(Table, 0x123456u);
+    EXPECT_EQ(Ramka, 0x654321u);
+    EXPECT_FALSE(TopOnStart);
+    EXPECT_FALSE(AnimateMoving);
+    EXPECT_EQ(FrameTime, 125);
+    EXPECT_EQ(MoveVelocity, 51);
+    EXPECT_FALSE(AnimatePerevorot);
+    EXPECT_EQ(mIntTrans, 3);
+    EXPECT_FALSE(AnimateSelecting);
+    EXPECT_FALSE(SoundEnabled);
+    EXPECT_FALSE(AutoOnFly);
+    EXPECT_EQ(MouseStopDelay, 7);
+    EXPECT_TRUE(AutoOnSelfFly);
+    EXPECT_EQ(table.AnimInterval, 125);
+    EXPECT_EQ(table.TableColorApplied, 1);
+    EXPECT_TRUE(table.Messages.empty()) << "no game runs";
+}
+
+TEST_F(OptionsFile, ARuleChangeDuringAGameAsksWhetherToStartAgain)
+{
+    const struct {
+        bool running;
+        int gamerCard, zaRazStart;
+        TModalResult answer;
+        bool asked, aborted;
+    } cases[] = {
+        {false, 8, 3, TModalResult::Yes, false, false},
+        {true, 6, 3, TModalResult::Yes, false, false},  // other options may change freely
+        {true, 8, 3, TModalResult::Yes, true, true},
+        {true, 6, 2, TModalResult::Yes, true, true},
+        {true, 6, 2, TModalResult::No, true, false},
+        {true, 8, 1, TModalResult::Cancel, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.running << ' ' << c.gamerCard << ' ' << c.zaRazStart << ' '
+                                        << static_cast<int>(c.answer));
+        ResetAll();
+        table.Messages.clear();
+        table.NewGameRequested = false;
+        table.Answers = {c.answer};
+        GameRunning = c.running;
+        OptionValues.semGamerCard.SetValue(c.gamerCard);
+        OptionValues.seZaRazStart.SetValue(c.zaRazStart);
+        OptionValues.cbSoundEnabled = false;
+        ApplyOptions();
+
+        ASSERT_EQ(table.Messages.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(table.Messages[0].Text,
+                      "Вы внесли изменения в правила игры.\rОни не могут быть применены немедленно.\r"
+                      "Прервать текущую партию и начать игру заново?");
+            EXPECT_EQ(table.Messages[0].Caption, "Изменение правил игры");
+            EXPECT_EQ(table.Messages[0].Icon, TMsgIcon::Question);
+            EXPECT_EQ(table.Messages[0].Buttons, TMsgButtons::YesNoCancel);
+        }
+        EXPECT_EQ(CardGame.Aborted, c.aborted);
+        EXPECT_EQ(table.NewGameRequested, c.aborted);
+        // Whatever the answer, the new values are the settings now.
+        EXPECT_EQ(mGamerCard, c.gamerCard);
+        EXPECT_EQ(ZaRazStart, c.zaRazStart);
+        EXPECT_FALSE(SoundEnabled);
+    }
+}
+
+TEST_F(OptionsFile, RestorePutsTheAppliedSettingsBackIntoTheControls)
+{
+    OptionValues.semGamerCard.SetValue(9);
+    OptionValues.edAI2Name = "Волк";
+    OptionValues.SetByMast(true);
+    OptionValues.cdRamka = 77;
+    OptionValues.seMouseStopDelay.SetValue(4);
+    ApplyOptions();
+    const TOptionValues applied = OptionValues;
+
+    // Edit every control, then cancel.
+    TOptionValues& v = OptionValues;
+    v.semGamerCard.SetValue(1);
+    v.seZaRazStart.SetValue(1);
+    v.cbHintBySelecting = !v.cbHintBySelecting;
+    v.cbAskBreakGame = !v.cbAskBreakGame;
+    v.edAI1Name = "x";
+    v.edAI2Name = "y";
+    v.cbDoSort = !v.cbDoSort;
+    v.SetByDost(true);
+    v.cbOtdelKozir = !v.cbOtdelKozir;
+    v.cdTable = 1;
+    v.cdRamka = 2;
+    v.cbTopOnStart = !v.cbTopOnStart;
+    v.cbAnimateMoving = !v.cbAnimateMoving;
+    v.seCadrSec.SetValue(3);
+    v.seMoveVelocity.SetValue(4);
+    v.cbAnimatePerevorot = !v.cbAnimatePerevorot;
+    v.semIntTrans.SetValue(5);
+    v.cbAnimateSelecting = !v.cbAnimateSelecting;
+    v.cbSoundEnabled = !v.cbSoundEnabled;
+    v.cbAutoOnFly = !v.cbAutoOnFly;
+    v.seMouseStopDelay.SetValue(6);
+    v.cbAutoOnSelfFly = !v.cbAutoOnSelfFly;
+    RestoreOptions();
+    EXPECT_EQ(OptionValues, applied);
+    EXPECT_EQ(Seats[2].Name, "Волк") << "cancelling renames nobody";
+}
+
+TEST_F(OptionsFile, RestoreShowsEachSortModeInTheFourControls)
+{
+    const struct {
+        int mode;
+        bool doSort, byMast, byDost, otdel;
+    } cases[] = {
+        {0, false, false, false, false}, {1, true, true, false, false}, {2, true, false, true, false},
+        {3, true, true, false, true},    {4, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SortMode = static_cast<std::uint8_t>(c.mode);
+        RestoreOptions();
+        EXPECT_EQ(OptionValues.cbDoSort, c.doSort) << c.mode;
+        EXPECT_EQ(OptionValues.rbByMast(), c.byMast) << c.mode;
+        EXPECT_EQ(OptionValues.rbByDost(), c.byDost) << c.mode;
+        EXPECT_EQ(OptionValues.cbOtdelKozir, c.otdel) << c.mode;
+    }
+}
+
+// -------------------------------------------------------------- passwords
+
+TEST_F(OptionsFile, PlainTextPasswordsStillLogInAndAreSavedAsHashes)
+{
+    WriteIni(path, "[Score]\nName1=Вася\nPass1=qwerty\nWins1=2\nGames1=2\nName2=Аня\nPass2=\n");
+    LoadOptions(path);
+    EXPECT_TRUE(PasswordMatches(TopRow(1).Pass, "qwerty"));
+    Seats[0] = TGamerStat{"Петя", "пароль", 1, 0, 1};  // seated under an old plain-text password
+
+    SaveOptions(path);
+    const std::string text = ReadIni(path);
+    EXPECT_EQ(text.find("qwerty"), std::string::npos) << text;
+    EXPECT_EQ(text.find("пароль"), std::string::npos) << text;
+    std::map<std::string, std::string> passwords;
+    for (int row = 1; row <= 10; ++row)
+        passwords[*FileValue(path, "Score", "Name" + std::to_string(row))] =
+            *FileValue(path, "Score", "Pass" + std::to_string(row));
+    EXPECT_TRUE(IsPasswordHash(passwords["Вася"])) << passwords["Вася"];
+    EXPECT_TRUE(PasswordMatches(passwords["Вася"], "qwerty"));
+    EXPECT_TRUE(IsPasswordHash(passwords["Петя"])) << passwords["Петя"];
+    EXPECT_TRUE(PasswordMatches(passwords["Петя"], "пароль"));
+    EXPECT_EQ(Seats[0].Pass, passwords["Петя"]) << "the seat holds the hash written for it";
+    EXPECT_EQ(passwords["Аня"], "") << "no password stays no password";
+
+    // Hashed once: the next saves write the same bytes.
+    const std::string bytes = ReadBytes(path);
+    ResetAll();
+    LoadOptions(path);
+    EXPECT_TRUE(PasswordMatches(TopRow(1).Pass, "qwerty"));
+    SaveOptions(path);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+// ------------------------------------------------------------ a failed save
+
+// While it lives, no file this process writes may grow past a few bytes:
+// a save fails the same way for every user, root included, which a
+// read-only file would not do.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &Previous);
+        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a dead process
+        rlimit limit = Previous;
+        limit.rlim_cur = bytes;
+        Active = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~TFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &Previous);
+        std::signal(SIGXFSZ, PreviousHandler);
+    }
+    bool Active = false;
+
+private:
+    rlimit Previous{};
+    void (*PreviousHandler)(int) = nullptr;
+};
+
+TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy)
+{
+    WriteIni(path, FullFile);
+    LoadOptions(path);
+    ApplyOptions();
+    const std::string oldBytes = ReadBytes(path);
+    OptionValues.semGamerCard.SetValue(12);
+    const std::string fullPath = fs::absolute(path).string();
+
+    std::string thrown;
+    bool reported = true;
+    {
+        const TFileSizeLimit limit(64);
+        ASSERT_TRUE(limit.Active);
+        try {
+            SaveOptions(path);
+        } catch (const EIniWriteError& error) {
+            thrown = error.what();
+        }
+        reported = SaveOptionsReporting(path);
+    }
+    EXPECT_EQ(thrown, "Unable to write to " + fullPath);
+    EXPECT_FALSE(reported);
+    ASSERT_EQ(table.Messages.size(), 1u);
+    EXPECT_EQ(table.Messages[0].Text, "Unable to write to " + fullPath);
+    EXPECT_EQ(table.Messages[0].Caption, "Ошибка");
+    EXPECT_EQ(table.Messages[0].Icon, TMsgIcon::Error);
+    EXPECT_EQ(table.Messages[0].Buttons, TMsgButtons::Ok);
+    EXPECT_EQ(ReadBytes(path), oldBytes) << "not a single key was written";
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kavenda3.INI"}) << "no temporary file is left";
+
+    // Once the file can be written again, the same call saves.
+    EXPECT_TRUE(SaveOptionsReporting(path));
+    EXPECT_EQ(table.Messages.size(), 1u);
+    EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "12");
+}
+
+// ------------------------------------------------------- during a game
+
+class OptionsDuringAGame : public EngineTest {
+protected:
+    void TearDown() override
+    {
+        OptionValues = TOptionValues{};
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(OptionsDuringAGame, ApplyResortsTheHumansHand)
+{
+    CardGame.Setup();
+    CardGame.Deal();
+    ASSERT_TRUE(GameRunning);
+    ASSERT_EQ(Gamers[0]->Sorting, 4);
+    RestoreOptions();
+    OptionValues.SetByMast(true);
+    OptionValues.cbOtdelKozir = false;
+    ApplyOptions();
+    EXPECT_EQ(Gamers[0]->Sorting, 1);
+    EXPECT_TRUE(table.Messages.empty()) << "the rules did not change";
+}
+
+}  // namespace

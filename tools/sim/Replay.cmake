@@ -1,0 +1,38 @@
+# A game of a longer run is replayed by the arguments printed in its trace
+# header: the replay prints the same trace for it, move by move.
+#   SIM   the simulator
+#   ARGS  the arguments of the long run (with --trace), separated by blanks
+#   GAME  the number of the game to replay (not the first or the last)
+cmake_minimum_required(VERSION 3.25)
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND "${SIM}" ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "kavenda3-sim ${ARGS} exited with ${rc}\n${err}")
+endif()
+math(EXPR next "${GAME} + 1")
+string(FIND "${out}" "game ${GAME}: " begin)
+string(FIND "${out}" "game ${next}: " end)
+if(begin EQUAL -1 OR end EQUAL -1)
+  message(FATAL_ERROR "the trace of kavenda3-sim ${ARGS} has no header for games ${GAME} and ${next}")
+endif()
+math(EXPR length "${end} - ${begin}")
+string(SUBSTRING "${out}" ${begin} ${length} game)
+string(REGEX MATCH "^game ${GAME}: ([^\n]*)\n" header "${game}")
+separate_arguments(replay UNIX_COMMAND "${CMAKE_MATCH_1}")
+string(FIND "${CMAKE_MATCH_1}" "--deck " hasDeck)
+if(hasDeck EQUAL -1)
+  message(FATAL_ERROR "the header of game ${GAME} does not give its deck: ${header}")
+endif()
+
+execute_process(COMMAND "${SIM}" --games 1 --trace ${replay}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE again ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the replay ${CMAKE_MATCH_1} exited with ${rc}\n${err}")
+endif()
+string(FIND "${again}" "games: 1 (" end)
+string(SUBSTRING "${again}" 0 ${end} replayed)
+if(NOT game STREQUAL replayed)
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/replay-original.txt" "${game}")
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/replay-again.txt" "${replayed}")
+  message(FATAL_ERROR "the replay of game ${GAME} differs; see replay-original.txt and replay-again.txt")
+endif()

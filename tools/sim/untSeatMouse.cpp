@@ -1,0 +1,476 @@
+#include "tools/sim/untSeatMouse.h"
+
+#include <algorithm>
+
+#include "ai/untAI.h"
+#include "game/untCodePage.h"
+#include "game/untGame.h"
+#include "game/untHeadlessTable.h"
+#include "tools/sim/untGameChecker.h"
+
+namespace {
+
+bool Contains(const TRect& r, int x, int y)
+{
+    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+}
+
+// The top-most shown card at the point, -1 for none: what the window
+// reports as the card under the mouse.
+int CardAt(int x, int y)
+{
+    for (int i = CardCount - 1; i >= 0; --i) {
+        const TCard card = DrawOrder[i];
+        const TCardSprite& sprite = CardSprites[card];
+        if ((sprite.Flags & sfShown) && Contains(sprite.Place, x, y))
+            return card;
+    }
+    return -1;
+}
+
+TRect Intersect(const TRect& a, const TRect& b)
+{
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+// The part of the card's row through y that no card painted above it hides,
+// as far as the cards that overlap its edges tell: a neighbour painted above
+// covers either its right part (the next card of a row) or its left part.
+TRect VisibleStrip(TCard card)
+{
+    TRect strip = CardSprites[card].Place;
+    const int y = (strip.Top + strip.Bottom) / 2;
+    const auto above = std::find(DrawOrder.begin(), DrawOrder.end(), card) + 1;
+    for (auto it = above; it != DrawOrder.end(); ++it) {
+        const TCardSprite& sprite = CardSprites[*it];
+        const TRect& r = sprite.Place;
+        if (!(sprite.Flags & sfShown) || y < r.Top || y >= r.Bottom || r.Right <= strip.Left ||
+            r.Left >= strip.Right)
+            continue;
+        if (r.Left > strip.Left)
+            strip.Right = std::min(strip.Right, r.Left);
+        else
+            strip.Left = std::max(strip.Left, r.Right);
+    }
+    return strip;
+}
+
+bool PlayableNow(int position)
+{
+    switch (CardGame.State) {
+    case gsAttack:
+        return CanAttack(hHuman, position);
+    case gsThrowIn:
+        return CanThrowIn(hHuman, position);
+    case gsDefend:
+        return CanDefend(hHuman, position);
+    default:
+        return false;
+    }
+}
+
+const char* CursorName(TCursor cursor)
+{
+    switch (cursor) {
+    case TCursor::Default:
+        return "the arrow";
+    case TCursor::HandPoint:
+        return "the pointing hand";
+    case TCursor::No:
+        return "the no-entry sign";
+    case TCursor::MultiDrag:
+        return "the stack of pages";
+    case TCursor::SizeNS:
+        return "the double arrow";
+    case TCursor::AppStart:
+        return "the busy arrow";
+    }
+    return "?";
+}
+
+}  // namespace
+
+bool TSeatMouse::SeatsTurn()
+{
+    switch (CardGame.State) {
+    case gsAttack:
+    case gsThrowIn:
+        return Attacker == hHuman;
+    case gsDefend:
+    case gsDecide:
+        return Defender == hHuman;
+    default:
+        return false;
+    }
+}
+
+bool TSeatMouse::Fail(std::string text)
+{
+    Problem = std::move(text);
+    return false;
+}
+
+bool TSeatMouse::OnEvents(std::int64_t moves)
+{
+    if (!SeatsTurn()) {
+        Phase = TPhase::Idle;
+        AwaitingMove = false;
+        return true;
+    }
+    // The engine takes one record of each kind at a time; wait until it has
+    // handled the last one.
+    if (CardGame.MovePending || CardGame.ClickPending)
+        return true;
+
+    if (Phase == TPhase::Clicked && moves == MovesAtPhase) {
+        return Fail("seat 0 clicked " +
+                    (Intent.Card >= 0 ? CardText(static_cast<TCard>(Intent.Card)) + " (" +
+                                            std::to_string(Intent.Card) + ")"
+                                      : std::string("no card")) +
+                    " at (" + std::to_string(Intent.X) + ", " + std::to_string(Intent.Y) + ") in state " +
+                    std::to_string(CardGame.State) + " and nothing happened");
+    }
+    if (Phase == TPhase::Moved && moves == MovesAtPhase) {
+        // The mouse rests on the spot: check what the player sees, then click.
+        if (Checking && !ExpectHint())
+            return false;
+        CardGame.ClickCardAt = static_cast<std::int8_t>(Intent.CardAt);
+        CardGame.ClickX = Intent.X;
+        CardGame.ClickY = Intent.Y;
+        CardGame.ClickPending = true;
+        Phase = TPhase::Clicked;
+        Clicked = true;
+        AwaitingMove = true;
+        ClickState = CardGame.State;
+        HandCount = Gamers[hHuman]->Count;
+        DiscardCount = Discard->Count;
+        return true;
+    }
+
+    if (Phase == TPhase::Glanced && moves == MovesAtPhase && Checking && !ExpectGlanceHint())
+        return false;
+    if (Phase == TPhase::Idle && Policy == TSeatPolicy::Random && Checking && Gamers[hHuman]->Count > 0 &&
+        Random.Next(2) == 0) {
+        // On its way the mouse passes over some card of the hand, playable
+        // or not; the hint must tell which.
+        TIntent glance;
+        glance.Aim = TAim::HandCard;
+        glance.Card = Gamers[hHuman]->Cards[Random.Next(Gamers[hHuman]->Count)];
+        if (!Aim(glance))
+            return false;
+        GlancedCard = glance.Card;
+        CardGame.MoveCardAt = static_cast<std::int8_t>(glance.CardAt);
+        CardGame.MoveX = glance.X;
+        CardGame.MoveY = glance.Y;
+        CardGame.MovePending = true;
+        Phase = TPhase::Glanced;
+        MovesAtPhase = moves;
+        return true;
+    }
+
+    if (!Choose(Intent))
+        return false;
+    CardGame.MoveCardAt = static_cast<std::int8_t>(Intent.CardAt);
+    CardGame.MoveX = Intent.X;
+    CardGame.MoveY = Intent.Y;
+    CardGame.MovePending = true;
+    Phase = TPhase::Moved;
+    MovesAtPhase = moves;
+    return true;
+}
+
+bool TSeatMouse::StateShown()
+{
+    // Only a move made while the click is being handled is the click's.
+    if (!AwaitingMove || !CardGame.ClickPending || !Checking)
+        return true;
+    AwaitingMove = false;
+    const std::uint8_t state = CardGame.State;
+    bool meant = true;
+    switch (Intent.Aim) {
+    case TAim::HandCard: {
+        // Played onto the table, or thrown in: over the table into the
+        // defender's hand.
+        const TCard card = static_cast<TCard>(Intent.Card);
+        const bool onTable = TableHolder->Count > 0 && TableHolder->Cards[TableHolder->Count - 1] == card;
+        const bool thrownIn = ClickState == gsThrowIn && Defender <= hRight && Gamers[Defender]->IndexOf(card) >= 0;
+        meant = Gamers[hHuman]->IndexOf(card) < 0 && (ClickState == gsThrowIn ? thrownIn : onTable);
+        break;
+    }
+    case TAim::Deck:
+    case TAim::DiscardPile:
+        if (ClickState == gsDecide)  // the table goes to the discard pile
+            meant = !Took && TableHolder->Count == 0 && Discard->Count > DiscardCount;
+        else if (ClickState == gsAttack)  // a pass
+            meant = (state == gsAttack || state == gsDecide) && Gamers[hHuman]->Count == HandCount;
+        else
+            meant = (state == gsThrowIn || state == gsTake) && Gamers[hHuman]->Count == HandCount;
+        break;
+    case TAim::TableCard:
+        if (ClickState == gsDecide)  // a take
+            meant = Took && TableHolder->Count == 0 && Gamers[hHuman]->Count > HandCount;
+        else  // giving up
+            meant = (state == gsThrowIn || state == gsTake) && Gamers[hHuman]->Count == HandCount;
+        break;
+    }
+    if (!meant)
+        return Fail(DescribeClick() + " in state " + std::to_string(ClickState) + " and the engine went to state " +
+                    std::to_string(state) + " with another move than the click means");
+    return true;
+}
+
+std::string TSeatMouse::DescribeClick() const
+{
+    std::string what;
+    switch (Intent.Aim) {
+    case TAim::HandCard:
+        what = CardText(static_cast<TCard>(Intent.Card));
+        break;
+    case TAim::Deck:
+        what = "the deck";
+        break;
+    case TAim::DiscardPile:
+        what = "the discard pile";
+        break;
+    case TAim::TableCard:
+        what = CardText(static_cast<TCard>(Intent.Card)) + " on the table";
+        break;
+    }
+    return "seat 0 clicks " + what + " at (" + std::to_string(Intent.X) + ", " + std::to_string(Intent.Y) + ")";
+}
+
+bool TSeatMouse::Choose(TIntent& intent)
+{
+    intent = TIntent{};
+    const bool randomSpot = Policy == TSeatPolicy::Random;
+    if (CardGame.State == gsDecide) {
+        if (ChooseTake()) {
+            intent.Aim = TAim::TableCard;
+            intent.Card = TableHolder->Cards[randomSpot ? Random.Next(TableHolder->Count) : TableHolder->Count - 1];
+        } else {
+            intent.Aim = randomSpot && Random.Next(2) ? TAim::DiscardPile : TAim::Deck;
+        }
+        return Aim(intent);
+    }
+    const int position = ChoosePosition();
+    if (position >= 0) {
+        intent.Aim = TAim::HandCard;
+        intent.Card = Gamers[hHuman]->Cards[position];
+    } else if (CardGame.State == gsDefend) {
+        // Giving up: a click on a card of the table.
+        intent.Aim = TAim::TableCard;
+        intent.Card = TableHolder->Cards[randomSpot ? Random.Next(TableHolder->Count) : TableHolder->Count - 1];
+    } else {
+        // Passing: a click on the deck or the discard pile.
+        intent.Aim = randomSpot && Random.Next(2) ? TAim::DiscardPile : TAim::Deck;
+    }
+    return Aim(intent);
+}
+
+int TSeatMouse::ChoosePosition()
+{
+    switch (Policy) {
+    case TSeatPolicy::First:
+        return FirstPlayable();
+    case TSeatPolicy::Random:
+        return RandomPlayable(PlayableNow(-1));
+    case TSeatPolicy::AI:
+        return AIPosition();
+    }
+    return -1;
+}
+
+bool TSeatMouse::ChooseTake()
+{
+    switch (Policy) {
+    case TSeatPolicy::First:
+        return false;
+    case TSeatPolicy::Random:
+        return Random.Next(2) == 1;
+    case TSeatPolicy::AI:
+        return AITake();
+    }
+    return false;
+}
+
+int TSeatMouse::FirstPlayable()
+{
+    const int count = Gamers[hHuman]->Count;
+    for (int p = 0; p < count; ++p)
+        if (PlayableNow(p))
+            return p;
+    return -1;
+}
+
+int TSeatMouse::RandomPlayable(bool mayPass)
+{
+    std::array<int, CardCount> legal{};
+    int n = 0;
+    const int count = Gamers[hHuman]->Count;
+    for (int p = 0; p < count; ++p)
+        if (PlayableNow(p))
+            legal[n++] = p;
+    if (n == 0 || (mayPass && Random.Next(4) == 0))
+        return -1;
+    return legal[Random.Next(n)];
+}
+
+namespace {
+
+// What the engine's computer step shows a computer player before it decides,
+// with seat 0 as the acting seat.
+void FillView()
+{
+    for (int seat = 0; seat < 3; ++seat)
+        HolderCounts[seat] = Gamers[seat]->Count;
+    HolderCounts[hDeck] = Deck->Count;
+    HolderCounts[hDiscard] = Discard->Count;
+    HolderCounts[hTable] = TableHolder->Count;
+    std::copy_n(TableHolder->Cards.begin(), TableHolder->Count, TableCards.begin());
+    TableCount = TableHolder->Count;
+    ActingSeat = hHuman;
+    const TGamer& hand = *Gamers[hHuman];
+    std::copy_n(hand.Cards.begin(), hand.Count, ActingHand.begin());
+    ActingHandCount = hand.Count;
+}
+
+}  // namespace
+
+int TSeatMouse::AIPosition()
+{
+    FillView();
+    switch (CardGame.State) {
+    case gsAttack:
+        return ChooseAttack(TableHolder->Count == 0, Defender);
+    case gsThrowIn:
+        return ChooseThrowIn();
+    case gsDefend:
+        return ChooseDefence();
+    default:
+        return -1;
+    }
+}
+
+bool TSeatMouse::AITake()
+{
+    FillView();
+    return ChooseTakeOrDiscard();
+}
+
+bool TSeatMouse::Aim(TIntent& intent)
+{
+    TRect region;
+    auto fits = [&intent](int x, int y) {
+        switch (intent.Aim) {
+        case TAim::HandCard:
+            return CardAt(x, y) == intent.Card;
+        case TAim::Deck:
+            return HitArea(x, y) == hDeck;
+        case TAim::DiscardPile:
+            return HitArea(x, y) == hDiscard;
+        case TAim::TableCard: {
+            // A card of the table must be the one under the mouse, not a
+            // card of the hand reaching into the table's area.
+            const int card = CardAt(x, y);
+            return HitArea(x, y) == hTable && card >= 0 && CardSprites[card].Holder == hTable;
+        }
+        }
+        return false;
+    };
+    switch (intent.Aim) {
+    case TAim::HandCard:
+        region = VisibleStrip(static_cast<TCard>(intent.Card));
+        break;
+    case TAim::Deck:
+        region = Deck->Area;
+        break;
+    case TAim::DiscardPile:
+        region = Discard->Area;
+        break;
+    case TAim::TableCard:
+        region = Intersect(CardSprites[intent.Card].Place, TableHolder->Area);
+        break;
+    }
+
+    bool found = false;
+    if (!region.IsEmpty()) {
+        if (Policy == TSeatPolicy::Random) {
+            for (int attempt = 0; attempt < 8 && !found; ++attempt) {
+                intent.X = region.Left + Random.Next(region.Width());
+                intent.Y = region.Top + Random.Next(region.Height());
+                found = fits(intent.X, intent.Y);
+            }
+        }
+        if (!found) {
+            intent.X = (region.Left + region.Right) / 2;
+            intent.Y = (region.Top + region.Bottom) / 2;
+            found = fits(intent.X, intent.Y);
+        }
+    }
+    if (!found) {
+        // Search the whole card or area for a spot that works.
+        const TRect whole = intent.Aim == TAim::HandCard || intent.Aim == TAim::TableCard
+                                ? CardSprites[intent.Card].Place
+                                : region;
+        for (int y = whole.Top; y < whole.Bottom && !found; y += 2)
+            for (int x = whole.Left; x < whole.Right && !found; x += 2)
+                if (fits(x, y)) {
+                    intent.X = x;
+                    intent.Y = y;
+                    found = true;
+                }
+    }
+    if (!found) {
+        static constexpr const char* aims[] = {"the card", "the deck", "the discard pile", "a card of the table"};
+        return Fail("no spot of the table lets seat 0 click " + std::string(aims[static_cast<int>(intent.Aim)]) +
+                    (intent.Card >= 0 ? " " + std::to_string(intent.Card) : std::string()));
+    }
+    intent.CardAt = CardAt(intent.X, intent.Y);
+    return true;
+}
+
+bool TSeatMouse::ExpectGlanceHint()
+{
+    const auto* table = dynamic_cast<const THeadlessTable*>(CardTable);
+    if (!table)
+        return true;
+    const int position = Gamers[hHuman]->IndexOf(static_cast<TCard>(GlancedCard));
+    const bool playable = !HintBySelecting || (position >= 0 && PlayableNow(position));
+    const int active = playable ? GlancedCard : -1;
+    const TCursor cursor = playable ? TCursor::HandPoint : TCursor::No;
+    if (table->Cursor != cursor || table->ActiveCard != active)
+        return Fail("with the mouse over " + CardText(static_cast<TCard>(GlancedCard)) + ", which " +
+                    (playable ? "may" : "may not") + " be played in state " + std::to_string(CardGame.State) +
+                    ", the cursor is " + CursorName(table->Cursor) + " and the active card " +
+                    std::to_string(table->ActiveCard));
+    return true;
+}
+
+bool TSeatMouse::ExpectHint()
+{
+    const auto* table = dynamic_cast<const THeadlessTable*>(CardTable);
+    if (!table)
+        return true;
+    TCursor cursor = TCursor::HandPoint;
+    int active = -1;
+    switch (Intent.Aim) {
+    case TAim::HandCard:
+        active = Intent.Card;
+        break;
+    case TAim::Deck:
+        cursor = TCursor::MultiDrag;
+        break;
+    case TAim::DiscardPile:
+        break;
+    case TAim::TableCard:
+        cursor = TCursor::SizeNS;
+        break;
+    }
+    if (table->Cursor != cursor || table->ActiveCard != active)
+        return Fail("with the mouse at (" + std::to_string(Intent.X) + ", " + std::to_string(Intent.Y) +
+                    ") in state " + std::to_string(CardGame.State) + " the cursor is " + CursorName(table->Cursor) +
+                    " and the active card " + std::to_string(table->ActiveCard) + "; expected " +
+                    CursorName(cursor) + " and " + std::to_string(active));
+    return true;
+}

@@ -1,0 +1,27 @@
+// The simulator's table window: the headless table, which also tells the
+// simulator every time the engine shows a new state. The engine shows its
+// state after every move it makes (the status line), so this is the one
+// place where each move can be seen on its own, before anything else
+// happens.
+#pragma once
+
+#include "game/untHeadlessTable.h"
+
+class TStateListener {
+public:
+    virtual ~TStateListener() = default;
+    // CardGame.State holds the state just set.
+    virtual void StateShown() = 0;
+};
+
+class TSimTable : public THeadlessTable {
+public:
+    TStateListener* Listener = nullptr;
+
+    void SetStatusText(const std::string& text) override
+    {
+        THeadlessTable::SetStatusText(text);
+        if (Listener)
+            Listener->StateShown();
+    }
+};

@@ -1,0 +1,287 @@
+#include "tools/sim/untSimulator.h"
+
+#include <exception>
+
+#include "game/untCodePage.h"
+#include "game/untGame.h"
+#include "players/untTop.h"
+#include "settings/untOptions.h"
+
+namespace {
+
+// A pass of the engine's loop that shows no new state is normal while seat 0
+// moves the mouse; this many in a row mean the game has stalled.
+constexpr std::int64_t StallLimit = 1'000'000;
+
+constexpr const char* GameOverCaption = "Игра завершена";
+
+std::uint64_t SplitMix64(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+// Each game has its own random sequences, the engine's (stream 0) and the
+// policy's (stream 1), so that any one game can be replayed by its number.
+std::uint64_t GameSeed(std::uint64_t seed, std::int64_t game, int stream)
+{
+    return SplitMix64(SplitMix64(seed) ^ SplitMix64(static_cast<std::uint64_t>(game) * 2 + stream));
+}
+
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+}  // namespace
+
+std::optional<TSeatPolicy> PolicyFromName(const std::string& name)
+{
+    if (name == "first")
+        return TSeatPolicy::First;
+    if (name == "random")
+        return TSeatPolicy::Random;
+    if (name == "ai")
+        return TSeatPolicy::AI;
+    return std::nullopt;
+}
+
+const char* PolicyName(TSeatPolicy policy)
+{
+    switch (policy) {
+    case TSeatPolicy::First:
+        return "first";
+    case TSeatPolicy::Random:
+        return "random";
+    case TSeatPolicy::AI:
+        return "ai";
+    }
+    return "?";
+}
+
+TSimulator::TSimulator(const TSimOptions& options) : Options(options)
+{
+    ResetSettings();
+    // Nothing to hear, no hover clicks (they follow the clock), no hop of
+    // the active card.
+    SoundEnabled = false;
+    AutoOnFly = false;
+    AnimateSelecting = false;
+    mGamerCard = Options.Cards;
+    ZaRazStart = Options.Portion;
+    ResetRecords();
+    Seats[hHuman].Name = std::string(DefaultNames[hHuman]);
+    ResetCardState();
+
+    Table.KeepDebug = Options.Trace || Options.KeepDebug;
+    Table.Listener = this;
+    Table.OnProcessMessages = [this] { OnEvents(); };
+    Table.Answerer = [this](const TShownMessage& message) { return Answer(message); };
+    CardTable = &Table;
+    // Hover clicks are off, so the time of day never decides anything; a
+    // clock that stands still keeps every run the same whenever it runs
+    // (and spares the engine's loop a call to the system clock per pass).
+    SetClock(&Clock);
+
+    Checker.Enabled = Options.Check;
+    Mouse.Policy = Options.Policy;
+    Mouse.Checking = Options.Check;
+    Loser = Options.LoserBefore;
+}
+
+TSimulator::~TSimulator()
+{
+    if (GameRunning)
+        CardGame.Finish();
+    Table.Listener = nullptr;
+    CardTable = nullptr;
+    SetRandomSource(nullptr);
+    SetClock(nullptr);
+}
+
+bool TSimulator::Run(std::int64_t games)
+{
+    Target = Totals.Games + games;
+    while (Totals.Games < Target && Totals.Violation.empty()) {
+        PrepareGame();
+        try {
+            CardGame.Play();
+        } catch (const std::exception& e) {
+            Violation(std::string("the engine failed: ") + e.what());
+        }
+        CardGame.Finish();
+        if (!GameCounted)
+            Violation("the engine stopped the game by itself");
+    }
+    if (Options.Trace)
+        FlushTrace();
+    return Totals.Violation.empty();
+}
+
+void TSimulator::PrepareGame()
+{
+    GameNumber = Options.FirstGame + Totals.Games;
+    GameCounted = false;
+    IdleCalls = 0;
+    Table.Messages.clear();
+    EngineRandom = TSeededRandom(GameSeed(Options.Seed, GameNumber, 0));
+    Mouse.Reseed(GameSeed(Options.Seed, GameNumber, 1));
+    Mouse.Reset();
+    if (GameNumber == Options.FirstGame && Options.Deck) {
+        // The chosen deck stands in for the shuffle's 72 draws; the draws
+        // after the shuffle go on as they would have, so the game plays out
+        // as it did in the run where it was dealt.
+        for (int i = 0; i < 2 * CardCount; ++i)
+            EngineRandom.Next(1);
+        FixedDeck.emplace(*Options.Deck, Table.Width, Table.Height, EngineRandom);
+        SetRandomSource(&*FixedDeck);
+    } else {
+        SetRandomSource(&EngineRandom);
+        FixedDeck.reset();
+    }
+}
+
+std::string TSimulator::ReplayArguments() const
+{
+    std::string arguments = "--seed " + std::to_string(Options.Seed) + " --policy " + PolicyName(Options.Policy) +
+                            " --first-game " + std::to_string(GameNumber) + " --loser " +
+                            (Checker.LoserBefore == NoSeat ? std::string("none")
+                                                           : std::to_string(Checker.LoserBefore));
+    if (Options.Cards != 6)
+        arguments += " --cards " + std::to_string(Options.Cards);
+    if (Options.Portion != 3)
+        arguments += " --portion " + std::to_string(Options.Portion);
+    if (Options.MaxMoves != 5000)
+        arguments += " --max-moves " + std::to_string(Options.MaxMoves);
+    arguments += " --deck ";
+    for (int i = 0; i < CardCount; ++i) {
+        if (i > 0)
+            arguments += ',';
+        arguments += std::to_string(Checker.DeckAtStart[i]);
+    }
+    return arguments;
+}
+
+void TSimulator::StateShown()
+{
+    ++Steps;
+    IdleCalls = 0;
+    if (!Totals.Violation.empty())
+        return;
+    const bool shuffled = Checker.Shuffled;
+    if (!Checker.StateShown()) {
+        Violation(Checker.Problem);
+        return;
+    }
+    if (!Mouse.StateShown()) {
+        Violation(Mouse.Problem);
+        return;
+    }
+    if (Options.Trace && !shuffled && Checker.Shuffled) {
+        FlushTrace();
+        Print("game " + std::to_string(GameNumber) + ": " + ReplayArguments());
+        if (Table.Trump >= 0 && Table.Trump < 4) {
+            const int trump = Table.Trump;
+            Print("Козырь " + std::string(SuitNames[trump]) + " " + OemToUtf8(std::string(1, SuitGlyphs[trump])));
+        }
+    }
+}
+
+void TSimulator::OnEvents()
+{
+    if (Options.Trace)
+        FlushTrace();
+    if (!Totals.Violation.empty() || !GameRunning || CardGame.Aborted)
+        return;
+    if (++IdleCalls > StallLimit) {
+        Violation("the engine's loop went round " + std::to_string(StallLimit) + " times without a move");
+        return;
+    }
+    if (Checker.Moves > Options.MaxMoves) {
+        // An endless round of bouts; the rules allow it. Stop the game and
+        // leave what replays it.
+        ++Totals.Games;
+        ++Totals.Unfinished;
+        GameCounted = true;
+        Print("unfinished: game " + std::to_string(GameNumber) + " stopped after " +
+              std::to_string(Checker.Moves) + " moves; replay with --games 1 " + ReplayArguments());
+        CardGame.Aborted = true;
+        return;
+    }
+    if (!Mouse.OnEvents(Steps)) {
+        Violation(Mouse.Problem);
+    } else if (Mouse.Clicked) {
+        Mouse.Clicked = false;
+        if (Options.Trace)
+            Print(Mouse.DescribeClick());
+    }
+}
+
+TModalResult TSimulator::Answer(const TShownMessage& message)
+{
+    if (message.Caption == GameOverCaption && message.Buttons == TMsgButtons::YesNoCancel) {
+        GameFinished();
+        if (Totals.Games < Target && Totals.Violation.empty()) {
+            PrepareGame();
+            return TModalResult::Yes;
+        }
+        return TModalResult::No;
+    }
+    if (Options.Trace) {
+        FlushTrace();
+        Print("[" + message.Caption + "] " + OneLine(message.Text));
+    }
+    return message.Buttons == TMsgButtons::Ok ? TModalResult::Ok : TModalResult::Cancel;
+}
+
+void TSimulator::GameFinished()
+{
+    if (GameCounted)
+        return;
+    GameCounted = true;
+    ++Totals.Games;
+    if (Loser <= hRight)
+        ++Totals.Losses[Loser];
+    else
+        ++Totals.Draws;
+    Totals.Bouts += Checker.Bouts;
+    Totals.Moves += Checker.Moves;
+    if (Options.Trace) {
+        FlushTrace();
+        Print(Loser <= hRight ? "loser: " + std::to_string(Loser) : std::string("draw"));
+    }
+}
+
+void TSimulator::Violation(const std::string& what)
+{
+    if (!Totals.Violation.empty())
+        return;
+    if (Options.Trace)
+        FlushTrace();
+    Totals.Violation = "seed " + std::to_string(Options.Seed) + ", game " + std::to_string(GameNumber) +
+                       ", move " + std::to_string(Checker.Moves) + ": " + what;
+    if (Checker.Shuffled)
+        Totals.Violation += "\nreplay with --games 1 " + ReplayArguments();
+    // Unwind the game; nothing more is checked or played.
+    CardGame.Aborted = true;
+}
+
+void TSimulator::FlushTrace()
+{
+    for (const std::string& line : Table.DebugLines)
+        Print(OemToUtf8(line));
+    Table.DebugLines.clear();
+}
+
+void TSimulator::Print(const std::string& line)
+{
+    if (!Options.Out)
+        return;
+    std::fputs(line.c_str(), Options.Out);
+    std::fputc('\n', Options.Out);
+}

@@ -1,0 +1,97 @@
+// Plays whole games headless: the engine runs its own game loop on a table
+// without a screen, the two computer seats play themselves, and seat 0 is
+// played through the mouse by a policy (see TSeatMouse). Every move is
+// checked against the rules (see TGameChecker). Used by kavenda3-sim and by
+// the benchmark of whole games.
+//
+// The engine is one global object with global holders, so only one simulator
+// may exist at a time; it installs its table, random source and settings
+// while it lives and puts the program's own back when it goes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "game/untClock.h"
+#include "game/untFixedDeck.h"
+#include "game/untRandom.h"
+#include "tools/sim/untGameChecker.h"
+#include "tools/sim/untSeatMouse.h"
+#include "tools/sim/untSimTable.h"
+
+struct TSimOptions {
+    std::uint64_t Seed = 1;
+    TSeatPolicy Policy = TSeatPolicy::First;
+    // The deck of the first game, bottom card (the trump card) first.
+    std::optional<std::array<TCard, CardCount>> Deck;
+    // The result of the game before the first one (who deals and leads it),
+    // 255 for none; and the number of the first game, which picks the random
+    // sequences of each game. Together with Deck they replay one game.
+    std::uint8_t LoserBefore = 255;
+    std::int64_t FirstGame = 1;
+    std::int64_t MaxMoves = 5000;  // a game still running after this many moves is stopped
+    int Cards = 6;                 // mGamerCard
+    int Portion = 3;               // ZaRazStart
+    bool Check = true;             // check every move against the rules
+    bool KeepDebug = false;        // collect the debug log (Trace always does)
+    // Where the trace and the notices of stopped games go; nullptr for none.
+    std::FILE* Out = nullptr;
+    bool Trace = false;  // every debug log line, the trump and each result
+};
+
+struct TSimResult {
+    std::int64_t Games = 0;  // finished and stopped
+    std::array<std::int64_t, 3> Losses{};
+    std::int64_t Draws = 0;
+    std::int64_t Unfinished = 0;
+    std::int64_t Bouts = 0;  // of finished games
+    std::int64_t Moves = 0;  // of finished games
+    // Empty while every rule held; else where and what went wrong.
+    std::string Violation;
+};
+
+class TSimulator : TStateListener {
+public:
+    explicit TSimulator(const TSimOptions& options);
+    ~TSimulator() override;
+    TSimulator(const TSimulator&) = delete;
+    TSimulator& operator=(const TSimulator&) = delete;
+
+    // Plays this many more games; false once a rule was broken.
+    bool Run(std::int64_t games);
+    const TSimResult& Result() const { return Totals; }
+
+private:
+    TSimOptions Options;
+    TSimResult Totals;
+    TSimTable Table;
+    TGameChecker Checker;
+    TSeatMouse Mouse;
+    TManualClock Clock;
+    TSeededRandom EngineRandom{1};
+    std::optional<TFixedDeck> FixedDeck;
+
+    std::int64_t Target = 0;     // games to have played when Run returns
+    std::int64_t GameNumber = 0; // of the game in progress
+    bool GameCounted = false;    // its result is already in the totals
+    std::int64_t Steps = 0;      // states shown, over the whole run
+    std::int64_t IdleCalls = 0;  // event passes since the last state shown
+
+    void PrepareGame();
+    // The command line arguments that replay the game in progress.
+    std::string ReplayArguments() const;
+    void StateShown() override;
+    void OnEvents();
+    TModalResult Answer(const TShownMessage& message);
+    void GameFinished();
+    void Violation(const std::string& what);
+    void FlushTrace();
+    void Print(const std::string& line);
+};
+
+// The policy's name on the command line, and back.
+std::optional<TSeatPolicy> PolicyFromName(const std::string& name);
+const char* PolicyName(TSeatPolicy policy);

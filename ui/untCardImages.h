@@ -1,0 +1,40 @@
+// The card pictures: the faces and the back, loaded once from the program's
+// resources, and the image actually painted for each card, remade whenever
+// the card's look changes (face or back, the frame of the active card, the
+// squeeze while it turns over).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <array>
+
+#include "game/untTypes.h"
+#include "settings/untOptions.h"
+
+struct TCardPictures {
+    QImage Back;                           // as drawn, black corners
+    std::array<QImage, CardCount> Faces;   // as drawn, black corners
+    std::array<QImage, CardCount> Images;  // painted images, black made transparent
+
+    // Loads "_BACK" and the 36 faces from the resources and sets CardWidth and
+    // CardHeight from the back. On failure returns false with the loader's
+    // message in error.
+    bool Load(QString& error);
+};
+
+// The image painted for a card: its back or face, framed in frameColor when
+// it is the active card, squeezed to a centred strip while it turns over
+// (flipStep of intTrans frames done). Black is transparent in the result; a
+// black frame is therefore invisible.
+QImage ComposeCardImage(const QImage& picture, bool framed, TColor frameColor, bool flipping, int flipStep,
+                        int intTrans);
+
+// The strip of a turning card of width w: its left edge and width.
+struct TStrip {
+    int X, Width;
+};
+TStrip FlipStrip(int w, int flipStep, int intTrans);
+
+// A 0x00BBGGRR colour as Qt's.
+QColor ToQColor(TColor color);

@@ -1,0 +1,540 @@
+#include "ui/untMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QRegion>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "game/untCodePage.h"
+#include "game/untGame.h"
+#include "ui/untIcons.h"
+
+TCardTable* MainWindow = nullptr;
+
+// The table area and everything around it. It paints only copies of the
+// table picture; the labels and the other controls are its children.
+class TTableArea : public QWidget {
+public:
+    explicit TTableArea(TCardTable* table) : QWidget(table), Table(table)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        const QRect tableRect(Table->TableRect.Left, Table->TableRect.Top, Table->TableRect.Width(),
+                              Table->TableRect.Height());
+        const QRect clip = event->rect();
+        for (const QRect& band : QRegion(clip).subtracted(tableRect))
+            painter.fillRect(band, palette().button());
+        const QRect part = clip.intersected(tableRect);
+        if (!part.isEmpty() && !Table->Picture.TableImage.isNull())
+            painter.drawImage(part, Table->Picture.TableImage, part.translated(-tableRect.topLeft()));
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        Table->FormMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        Table->FormMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+    }
+
+private:
+    TCardTable* Table;
+};
+
+namespace {
+
+// The fonts the table was designed with, mapped to free fonts of the same
+// kind that the setup installs.
+QFont UiFont(const char* family, int pixelSize, bool bold = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+constexpr const char* SansFamily = "Liberation Sans";
+constexpr const char* SerifFamily = "Liberation Serif";
+constexpr const char* SymbolFamily = "DejaVu Sans";
+
+// Texts come in with '\r' between lines.
+QString FromEngineText(const std::string& text)
+{
+    QString s = QString::fromStdString(text);
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+void SetColors(QWidget* widget, TColor background, TColor text)
+{
+    QPalette palette = widget->palette();
+    const QPalette system = QApplication::palette();
+    palette.setColor(QPalette::Window, background == clBtnFace ? system.color(QPalette::Button) : ToQColor(background));
+    palette.setColor(QPalette::WindowText,
+                     text == clWindowText ? system.color(QPalette::WindowText) : ToQColor(text));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+TCardTable::TCardTable(QWidget* parent)
+    : QMainWindow(parent),
+      Animator(
+          Picture, [this](int card) { RebuildImage(card); }, [this] { AnimTimer->start(); }),
+      Area(new TTableArea(this))
+{
+    MainWindow = this;
+    setObjectName(QStringLiteral("CardTable"));
+    setWindowTitle(QStringLiteral("\"Кавенда\" на троих!"));
+    setCentralWidget(Area);
+    Area->setFixedSize(592, 434);
+    setFont(UiFont(SansFamily, 11));
+
+    AnimTimer = new QTimer(this);
+    AnimTimer->setObjectName(QStringLiteral("AnimTimer"));
+    AnimTimer->setInterval(FrameTime);
+    connect(AnimTimer, &QTimer::timeout, this, [this] { AnimTimerTimer(); });
+    WakeTimer = new QTimer(this);
+    WakeTimer->setSingleShot(true);
+
+    CreateActions();
+    CreateControls();
+    // A fixed size: no resizing, no maximising.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TCardTable::~TCardTable()
+{
+    if (MainWindow == this)
+        MainWindow = nullptr;
+    if (CardTable == this)
+        CardTable = nullptr;
+}
+
+void TCardTable::CreateActions()
+{
+    struct Spec {
+        QAction** action;
+        const char* name;
+        const char* caption;
+        const char* hint;
+        QIcon icon;
+        QKeySequence shortcut;
+        void (TCardTable::*handler)();
+    };
+    const Spec specs[] = {
+        {&actNewGame, "actNewGame", "Новая игра", "Новая игра", NewGameIcon(), Qt::Key_F2,
+         &TCardTable::actNewGameExecute},
+        {&actOptions, "actOptions", "Параметры игры...", "Параметры игры", OptionsIcon(), Qt::Key_F5,
+         &TCardTable::actOptionsExecute},
+        {&actShowTop, "actShowTop", "Десятка лучших...", "Десятка лучших игроков", QIcon(), Qt::Key_F6,
+         &TCardTable::actShowTopExecute},
+        {&actQuit, "actQuit", "Выход из программы", "Прервать игру и выйти из программы", QuitIcon(), Qt::Key_F10,
+         &TCardTable::actQuitExecute},
+        {&actHomePage, "actHomePage", "Домашняя страница", "Домашняя страничка \"Кавенды на троих\"",
+         HomePageIcon(), QKeySequence(), &TCardTable::actHomePageExecute},
+        {&actAbout, "actAbout", "О программе...", "Информация о программе", AboutIcon(), Qt::Key_F1,
+         &TCardTable::actAboutExecute},
+        {&actRegistration, "actRegistration", "Регистрация...", "Регистрация игрока", QIcon(), QKeySequence(),
+         &TCardTable::actRegistrationExecute},
+        {&actEmail, "actEmail", "Письмо автору", "Отправить письмо автору программы", EmailIcon(), QKeySequence(),
+         &TCardTable::actEmailExecute},
+    };
+    for (const Spec& spec : specs) {
+        auto* action = new QAction(spec.icon, QString::fromUtf8(spec.caption), this);
+        action->setObjectName(QString::fromLatin1(spec.name));
+        action->setToolTip(QString::fromUtf8(spec.hint));
+        action->setStatusTip(QString::fromUtf8(spec.hint));
+        action->setShortcut(spec.shortcut);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        connect(action, &QAction::triggered, this, spec.handler);
+        *spec.action = action;
+    }
+    for (QAction* later : {actOptions, actShowTop, actAbout})
+        later->setEnabled(false);
+
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Игра"));
+    game->setObjectName(QStringLiteral("Game"));
+    game->addAction(actNewGame);
+    game->addSeparator();
+    game->addAction(actRegistration);
+    game->addAction(actOptions);
+    game->addAction(actShowTop);
+    game->addSeparator();
+    game->addAction(actQuit);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
+    help->setObjectName(QStringLiteral("Help"));
+    help->addAction(actHomePage);
+    help->addAction(actEmail);
+    help->addSeparator();
+    help->addAction(actAbout);
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+}
+
+void TCardTable::CreateControls()
+{
+    // The four title labels: a club, a heart, a diamond and a big "3".
+    const QFont suitFont = UiFont(SymbolFamily, 256);
+    M2 = MakeLabel(Area, "M2", {120, 152, 199, 283}, suitFont);
+    M1 = MakeLabel(Area, "M1", {224, 8, 199, 283}, suitFont);
+    M3 = MakeLabel(Area, "M3", {320, 152, 199, 283}, suitFont);
+    QFont threeFont = UiFont("DejaVu Sans", 213, true);
+    threeFont.setWeight(QFont::Black);
+    Three = MakeLabel(Area, "Three", {232, 88, 142, 300}, threeFont);
+    Three->setText(QStringLiteral("3"));
+    SetColors(Three, clBtnFace, RGBColor(255, 255, 0));
+    M1->setText(QStringLiteral("♥"));
+    M2->setText(QStringLiteral("♣"));
+    M3->setText(QStringLiteral("♦"));
+    SetColors(M1, clBtnFace, RGBColor(255, 0, 0));
+    SetColors(M2, clBtnFace, RGBColor(0, 0, 0));
+    SetColors(M3, clBtnFace, RGBColor(255, 0, 0));
+    for (QLabel* label : {M2, M1, M3, Three})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    SB = new QStatusBar(Area);
+    SB->setObjectName(QStringLiteral("SB"));
+    SB->setGeometry(0, 410, 592, 24);
+    SB->setSizeGripEnabled(false);
+    QFont sbFont = SB->font();
+    sbFont.setPointSize(10);
+    SB->setFont(sbFont);
+    for (int i = 0; i < 2; ++i) {
+        SBPanels[i] = new QLabel(SB);
+        SBPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    SBPanels[0]->setFixedWidth(201);
+    SBPanels[0]->setAlignment(Qt::AlignCenter);
+    SB->addWidget(SBPanels[0]);
+    SB->addWidget(SBPanels[1], 1);
+
+    stKozyr1 = MakeLabel(Area, "stKozyr1", {202, 0, 119, 57}, UiFont(SansFamily, 24));
+    stKozyr1->setWordWrap(true);
+    stKozyr2 = MakeLabel(Area, "stKozyr2", {320, -18, 69, 75}, UiFont(SymbolFamily, 60));
+    for (QLabel* label : {stKozyr1, stKozyr2})
+        label->setAutoFillBackground(true);
+
+    stAI1 = MakeLabel(Area, "stAI1", {0, 29, 201, 24}, UiFont(SansFamily, 13));
+    stAI2 = MakeLabel(Area, "stAI2", {390, 29, 201, 24}, UiFont(SansFamily, 13));
+    stHuman = MakeLabel(Area, "stHuman", {0, 412, 201, 22}, UiFont(SansFamily, 13));
+    stHuman->setCursor(Qt::PointingHandCursor);
+    stHuman->installEventFilter(this);
+    for (QLabel* label : {stAI1, stAI2, stHuman}) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(2);
+        label->setAutoFillBackground(true);
+    }
+    stItogo = MakeLabel(Area, "stItogo", {390, 0, 201, 29}, UiFont(SansFamily, 11, true));
+    stItogo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    TB = new QToolBar(Area);
+    TB->setObjectName(QStringLiteral("TB"));
+    TB->setGeometry(0, 0, 201, 29);
+    TB->setIconSize(QSize(16, 16));
+    TB->setMovable(false);
+    TB->addAction(actNewGame);
+    TB->addAction(actOptions);
+    TB->addSeparator();
+    TB->addAction(actQuit);
+    TB->addSeparator();
+    TB->addAction(actHomePage);
+
+    mmDebug = new QPlainTextEdit(Area);
+    mmDebug->setObjectName(QStringLiteral("mmDebug"));
+    mmDebug->setGeometry(400, 120, 193, 249);
+    mmDebug->setFont(UiFont(SerifFamily, 11));
+    mmDebug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mmDebug->setReadOnly(true);
+    mmDebug->setPlainText(QStringLiteral("mmDebug"));
+    mmDebug->hide();
+}
+
+QLabel* TCardTable::SeatLabel(int seat) const
+{
+    return seat == 0 ? stHuman : seat == 1 ? stAI1 : stAI2;
+}
+
+// --- Window operations ---
+
+int TCardTable::TableWidth() const
+{
+    return Picture.TableImage.width();
+}
+
+int TCardTable::TableHeight() const
+{
+    return Picture.TableImage.height();
+}
+
+void TCardTable::SetCardPlace(TCard card, std::uint16_t flags, const TRect& place, std::uint8_t holder)
+{
+    Animator.SetCardPlace(card, flags, place, holder);
+}
+
+void TCardTable::WaitAnimation()
+{
+    FlushTable();
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (!Animator.Busy() || CardGame.Aborted)
+            return;
+        // The next frame is a timer event: sleep until it comes.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!Animator.Busy() || CardGame.Aborted)
+            return;
+    }
+}
+
+void TCardTable::AnimTimerTimer()
+{
+    if (AnimBusy)
+        return;
+    AnimBusy = true;
+    if (Animator.Frame())
+        FlushTable();
+    else
+        AnimTimer->stop();
+    // Cards may have moved under a mouse that stands still.
+    FormMouseMove(-1, -1);
+    AnimBusy = false;
+}
+
+void TCardTable::SetAnimInterval(int milliseconds)
+{
+    AnimTimer->setInterval(milliseconds);
+}
+
+void TCardTable::SetHighlight(int card)
+{
+    if (card == ActiveCard)
+        return;
+    if (ActiveCard >= 0 && (CardSprites[ActiveCard].Flags & sfShown))
+        AddDirtyRect(CardSprites[ActiveCard].Place);
+    const int old = ActiveCard;
+    ActiveCard = static_cast<std::int8_t>(card);
+    RebuildImage(old);
+    if (card >= 0) {
+        TCardSprite& sprite = CardSprites[card];
+        if (sprite.Flags & sfShown)
+            AddDirtyRect(sprite.Place);
+        if ((sprite.Flags & sfMoving) || !AnimateSelecting) {
+            RebuildImage(card);
+        } else {
+            PlayEffect(efJump);
+            TRect top = sprite.Place;
+            MoveRectTo(top, top.Left - 5, top.Top - 40);
+            SetCardPlace(static_cast<TCard>(card), sprite.Flags | sfLifted, top, hNone);
+        }
+    }
+    FlushTable();
+}
+
+void TCardTable::ShowTrump(int suit)
+{
+    static const char* const symbols[] = {"♠", "♣", "♦", "♥"};
+    SetColors(stKozyr1, Table, RGBColor(255, 255, 255));
+    SetColors(stKozyr2, Table, IsRedSuit(suit) ? RGBColor(255, 0, 0) : RGBColor(0, 0, 0));
+    stKozyr1->setText(QStringLiteral("Козырь ") + QString::fromUtf8(SuitNames[suit].data(), SuitNames[suit].size()));
+    stKozyr2->setText(QString::fromUtf8(symbols[suit]));
+}
+
+void TCardTable::ShowLogo()
+{
+    for (QLabel* label : {M1, M2, M3, Three})
+        label->show();
+}
+
+void TCardTable::HideLogo()
+{
+    for (QLabel* label : {M1, M2, M3, Three})
+        label->hide();
+}
+
+void TCardTable::ApplyTableColor()
+{
+    for (QLabel* label : {stKozyr1, stKozyr2}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, ToQColor(Table));
+        label->setPalette(palette);
+    }
+    if (Picture.TableImage.isNull())
+        return;
+    Picture.FullRedraw = true;
+    FlushTable();
+    update();
+}
+
+void TCardTable::SetStatusText(const std::string& text)
+{
+    SBPanels[1]->setText(FromEngineText(text));
+}
+
+void TCardTable::SetSeatLabel(int seat, const TSeatLabel& label)
+{
+    QLabel* widget = SeatLabel(seat);
+    widget->setText(FromEngineText(label.Text));
+    SetColors(widget, label.Color, label.FontColor);
+    QFont font = widget->font();
+    font.setBold(label.Bold);
+    widget->setFont(font);
+    widget->setFrameShadow(label.Raised ? QFrame::Raised : QFrame::Sunken);
+}
+
+void TCardTable::SetTotalsText(const std::string& text)
+{
+    stItogo->setText(FromEngineText(text));
+}
+
+void TCardTable::SetCursor(TCursor cursor)
+{
+    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,    Qt::PointingHandCursor, Qt::ForbiddenCursor,
+                                             Qt::DragMoveCursor, Qt::SizeVerCursor,      Qt::BusyCursor};
+    Area->setCursor(shapes[static_cast<int>(cursor)]);
+}
+
+void TCardTable::ClearDebug()
+{
+    mmDebug->clear();
+}
+
+void TCardTable::AddDebugLine(const std::string& oemLine)
+{
+    mmDebug->appendPlainText(QString::fromStdString(OemToUtf8(oemLine)));
+}
+
+TModalResult TCardTable::MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
+                                    TMsgButtons buttons)
+{
+    if (MessageBoxHook)
+        return MessageBoxHook(text, caption, icon, buttons);
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
+                                              QMessageBox::Critical};
+    QMessageBox box(icons[static_cast<int>(icon)], QString::fromStdString(caption), FromEngineText(text),
+                    QMessageBox::NoButton, this);
+    if (buttons == TMsgButtons::Ok) {
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return TModalResult::Ok;
+    }
+    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return TModalResult::Yes;
+    if (box.clickedButton() == no)
+        return TModalResult::No;
+    return TModalResult::Cancel;
+}
+
+void TCardTable::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TCardTable::WaitForEvents(int maxMilliseconds)
+{
+    // The wake-up timer is itself an event, so the wait ends by then at the
+    // latest.
+    if (maxMilliseconds >= 0)
+        WakeTimer->start(maxMilliseconds);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    WakeTimer->stop();
+}
+
+// --- The table area ---
+
+int TCardTable::CardAt(int x, int y) const
+{
+    for (int k = CardCount - 1; k >= 0; --k) {
+        const TCard c = DrawOrder[k];
+        const TCardSprite& s = CardSprites[c];
+        if ((s.Flags & sfShown) && s.Place.Left <= x && x < s.Place.Right && s.Place.Top <= y && y < s.Place.Bottom)
+            return c;
+    }
+    return -1;
+}
+
+void TCardTable::AddDirtyRect(const TRect& rect)
+{
+    Picture.AddDirtyRect(rect);
+}
+
+void TCardTable::FlushTable()
+{
+    if (Picture.TableImage.isNull())
+        return;
+    Picture.FlushTable(Table, Pictures.Images, [this](const TRect& r) {
+        Area->repaint(r.Left + TableRect.Left, r.Top + TableRect.Top, r.Width(), r.Height());
+    });
+}
+
+void TCardTable::RebuildImage(int card)
+{
+    if (card < 0 || Pictures.Back.isNull())
+        return;
+    const TCardSprite& s = CardSprites[card];
+    const QImage& picture = (s.Flags & sfFaceDown) ? Pictures.Back : Pictures.Faces[card];
+    Pictures.Images[card] =
+        ComposeCardImage(picture, card == ActiveCard, Ramka, s.Flags & sfFlipping, s.FlipStep, mIntTrans);
+}
+
+void TCardTable::FormMouseMove(int x, int y)
+{
+    if (x != -1) {
+        x -= TableRect.Left;
+        y -= TableRect.Top;
+    }
+    if (!GameRunning)
+        return;
+    if (x != -1) {
+        CardGame.MoveX = x;
+        CardGame.MoveY = y;
+    }
+    CardGame.MoveCardAt = static_cast<std::int8_t>(CardAt(CardGame.MoveX, CardGame.MoveY));
+    CardGame.MovePending = true;
+}
+
+void TCardTable::FormMouseDown(int x, int y)
+{
+    x -= TableRect.Left;
+    y -= TableRect.Top;
+    if (!GameRunning)
+        return;
+    CardGame.ClickCardAt = static_cast<std::int8_t>(CardAt(x, y));
+    CardGame.ClickX = x;
+    CardGame.ClickY = y;
+    CardGame.ClickPending = true;
+}
+
+bool TCardTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == stHuman && event->type() == QEvent::MouseButtonDblClick) {
+        actRegistrationExecute();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,126 @@
+// The main window: the card table. It lays out the table area and the
+// controls around it, carries out the window operations the engine asks for
+// (cards, labels, the status line, the debug log, the cursor, message
+// boxes), feeds the mouse to the engine, and runs the commands of the menu
+// and the tool bar. Drawing, animation and the table picture live in their
+// own modules; this class ties them to the widgets.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+#include "game/untWindowOps.h"
+#include "ui/untAnimation.h"
+#include "ui/untCardImages.h"
+#include "ui/untTablePicture.h"
+
+class TTableArea;
+
+class TCardTable : public QMainWindow, public TWindowOps {
+    Q_OBJECT
+
+public:
+    explicit TCardTable(QWidget* parent = nullptr);
+    ~TCardTable() override;
+
+    // The table area in client coordinates.
+    TRect TableRect{0, 53, 592, 410};
+
+    // A close agreed to during a game; carried out once the game has stopped.
+    bool CloseRequested = false;
+
+    // Replaces the modal message boxes (tests answer them from a script).
+    std::function<TModalResult(const std::string& text, const std::string& caption, TMsgIcon, TMsgButtons)>
+        MessageBoxHook;
+
+    // First show: pictures, table picture, settings, top ten. False when a
+    // card picture could not be loaded (the message has been shown).
+    bool FormShow();
+
+    // --- window operations for the engine ---
+    int TableWidth() const override;
+    int TableHeight() const override;
+    void SetCardPlace(TCard card, std::uint16_t flags, const TRect& place, std::uint8_t holder) override;
+    void WaitAnimation() override;
+    void AnimTimerTimer() override;
+    void SetAnimInterval(int milliseconds) override;
+    void SetHighlight(int card) override;
+    void ShowTrump(int suit) override;
+    void ShowLogo() override;
+    void HideLogo() override;
+    void ApplyTableColor() override;
+    void SetStatusText(const std::string& text) override;
+    void SetSeatLabel(int seat, const TSeatLabel& label) override;
+    void SetTotalsText(const std::string& text) override;
+    void SetCursor(TCursor cursor) override;
+    void ClearDebug() override;
+    void AddDebugLine(const std::string& oemLine) override;
+    TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
+                            TMsgButtons buttons) override;
+    void ProcessMessages() override;
+    void WaitForEvents(int maxMilliseconds) override;
+
+    // --- the table area ---
+    // The topmost shown card at a point in table coordinates, -1 for none.
+    int CardAt(int x, int y) const;
+    void AddDirtyRect(const TRect& rect);
+    void FlushTable();
+    void RebuildImage(int card);
+    // Mouse handlers, in client coordinates; (-1, -1) re-reads the card under
+    // the last position after an animation frame.
+    void FormMouseMove(int x, int y);
+    void FormMouseDown(int x, int y);
+
+    TTablePicture Picture;
+    TCardPictures Pictures;
+    TCardAnimator Animator;
+    QTimer* AnimTimer;
+
+    // Controls, named as the program has always named them.
+    QLabel *M1, *M2, *M3, *Three;
+    QLabel *stKozyr1, *stKozyr2, *stAI1, *stAI2, *stHuman, *stItogo;
+    QStatusBar* SB;
+    QLabel* SBPanels[2];
+    QToolBar* TB;
+    QPlainTextEdit* mmDebug;
+    QAction *actNewGame, *actOptions, *actShowTop, *actQuit, *actHomePage, *actAbout, *actRegistration, *actEmail;
+
+public slots:
+    void actNewGameExecute();
+    void actQuitExecute();
+    void actRegistrationExecute();
+    void actHomePageExecute();
+    void actEmailExecute();
+    void actOptionsExecute();
+    void actShowTopExecute();
+    void actAboutExecute();
+    // Carries out a close or a new game asked for during a game, once the
+    // program is idle and no game runs.
+    void AppIdle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class TTableArea;
+    TTableArea* Area;
+    QTimer* WakeTimer;
+    bool AnimBusy = false;
+    bool Shown = false;
+
+    void CreateControls();
+    void CreateActions();
+    QLabel* SeatLabel(int seat) const;
+    void ScheduleIdle();
+    void FormClose();
+};
+
+// The table window of this run.
+extern TCardTable* MainWindow;

@@ -1,0 +1,141 @@
+// The commands of the menu and the tool bar, the start-up and the close of
+// the main window, and the idle handler that carries out a new game or a
+// close asked for while a game was running.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+#include "game/untGame.h"
+#include "game/untRandom.h"
+#include "players/untTop.h"
+#include "settings/untOptionsFile.h"
+#include "settings/untSettingsPath.h"
+#include "ui/untLinks.h"
+#include "ui/untMain.h"
+#include "ui/untRegistrDlg.h"
+
+bool TCardTable::FormShow()
+{
+    Randomize();
+    QString error;
+    if (!Pictures.Load(error)) {
+        QMessageBox::critical(this, windowTitle(), error);
+        return false;
+    }
+    for (int i = 0; i < CardCount; ++i)
+        DrawOrder[i] = static_cast<TCard>(i);
+    TableRect = {0, 53, 592, 434 - 24};
+    Picture.Create(TableRect.Width(), TableRect.Height());
+    ActiveCard = -1;
+    CardTable = this;
+    LoadOptions(SettingsLocation().LoadPath());
+    ApplyOptions();
+    if (Spy)
+        mmDebug->show();
+    Shown = true;
+    return true;
+}
+
+void TCardTable::FormClose()
+{
+    // A file that cannot be written is reported, and the window closes all
+    // the same: nothing else would let the user out.
+    const TSettingsLocation location = SettingsLocation();
+    MakeFolderFor(location.SavePath);
+    SaveOptionsReporting(location.SavePath, location.LoadPath());
+}
+
+void TCardTable::closeEvent(QCloseEvent* event)
+{
+    if (GameRunning) {
+        CloseRequested = !AskBreakGame || MessageBox("Прервать эту партию и выйти?", "Подтверждение",
+                                                     TMsgIcon::Question, TMsgButtons::YesNoCancel) == TModalResult::Yes;
+        if (CloseRequested) {
+            CardGame.Aborted = true;
+            ScheduleIdle();
+        }
+        event->ignore();
+        return;
+    }
+    if (Shown) {
+        FormClose();
+        Shown = false;
+    }
+    event->accept();
+}
+
+void TCardTable::ScheduleIdle()
+{
+    QTimer::singleShot(0, this, &TCardTable::AppIdle);
+}
+
+void TCardTable::AppIdle()
+{
+    if (GameRunning)
+        return;
+    if (CloseRequested) {
+        CloseRequested = false;
+        close();
+        return;
+    }
+    if (NewGameRequested) {
+        NewGameRequested = false;
+        actNewGameExecute();
+    }
+}
+
+void TCardTable::actNewGameExecute()
+{
+    if (GameRunning) {
+        if (!AskBreakGame || MessageBox("Прервать эту партию?", "Подтверждение", TMsgIcon::Question,
+                                        TMsgButtons::YesNoCancel) == TModalResult::Yes) {
+            CardGame.Aborted = true;
+            NewGameRequested = true;
+            ScheduleIdle();
+        }
+        return;
+    }
+    if (Seats[0].Name.empty()) {
+        TfrmRegistr dialog(this);
+        if (!RegisterPlayer(dialog))
+            return;
+    }
+    CardGame.Play();
+    CardGame.Finish();
+    ShowTotals();
+    MergeSeats();
+    // Requests made while the game ran (a close, a new game after changed
+    // rules) are carried out now that it has stopped.
+    ScheduleIdle();
+}
+
+void TCardTable::actQuitExecute()
+{
+    close();
+}
+
+void TCardTable::actRegistrationExecute()
+{
+    TfrmRegistr dialog(this);
+    RegisterPlayer(dialog);
+}
+
+void TCardTable::actHomePageExecute()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress)));
+}
+
+void TCardTable::actEmailExecute()
+{
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("mailto:%1?subject=About%20Kavenda3").arg(QString::fromLatin1(AuthorEmail))));
+}
+
+// The options dialog, the top ten and the about box come with their windows;
+// until then their commands stay disabled.
+void TCardTable::actOptionsExecute() {}
+void TCardTable::actShowTopExecute() {}
+void TCardTable::actAboutExecute() {}
