@@ -2,6 +2,9 @@
 
 #include <cassert>
 #include <charconv>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game/untWindowOps.h"
 
@@ -31,6 +34,61 @@ std::uint64_t ActingHandMask()
 }
 
 bool InMask(std::uint64_t mask, int card) { return (mask >> card) & 1; }
+
+constexpr std::uint64_t AllCards = (std::uint64_t{1} << CardCount) - 1;
+
+// The cards whose knowledge entry is `where`, as one bit per card. The
+// measures ask for these sets on every card of every decision, so the 36
+// entries are compared sixteen at a time where the processor allows.
+std::uint64_t KnowledgeMask(std::uint8_t where)
+{
+    std::uint64_t mask = 0;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(static_cast<char>(where));
+    for (; x + 16 <= CardCount; x += 16) {
+        const __m128i entries = _mm_loadu_si128(reinterpret_cast<const __m128i*>(CardKnowledge.data() + x));
+        mask |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(entries, wanted)))} << x;
+    }
+#endif
+    for (; x < CardCount; ++x)
+        mask |= std::uint64_t{CardKnowledge[x] == where} << x;
+    return mask;
+}
+
+// Counts the cards of a set; written out so that it stays inline on
+// processors without a population-count instruction.
+int CountCards(std::uint64_t set)
+{
+    set -= (set >> 1) & 0x5555555555555555ULL;
+    set = (set & 0x3333333333333333ULL) + ((set >> 2) & 0x3333333333333333ULL);
+    set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((set * 0x0101010101010101ULL) >> 56);
+}
+
+// For every trump suit and card: the cards it beats and the cards that beat
+// it. The measures count over these sets instead of asking CardBeats for
+// every pair, which is what makes whole games cheap enough to simulate by
+// the thousand.
+struct TBeatTable {
+    std::array<std::uint64_t, CardCount> Beats{};
+    std::array<std::uint64_t, CardCount> BeatenBy{};
+};
+
+std::array<TBeatTable, 4> MakeBeatTables()
+{
+    std::array<TBeatTable, 4> tables{};
+    for (int trump = 0; trump < 4; ++trump)
+        for (int a = 0; a < CardCount; ++a)
+            for (int b = 0; b < CardCount; ++b)
+                if (CardBeatsWithTrump(static_cast<TCard>(a), static_cast<TCard>(b), static_cast<std::uint8_t>(trump))) {
+                    tables[trump].Beats[a] |= std::uint64_t{1} << b;
+                    tables[trump].BeatenBy[b] |= std::uint64_t{1} << a;
+                }
+    return tables;
+}
+
+const std::array<TBeatTable, 4> BeatTables = MakeBeatTables();
 
 // b of n in percent. The engine never asks a measure while its count is 0
 // (some card is always live, and a defender's cards are always its own or
@@ -69,33 +127,26 @@ std::int32_t OthersCardCount()
     return HolderCounts[hHuman] + HolderCounts[hLeft] + HolderCounts[hRight] - HolderCounts[ActingSeat];
 }
 
+TLiveCards LiveCards()
+{
+    const std::uint64_t set = AllCards & ~KnowledgeMask(hDiscard) & ~ActingHandMask();
+    return {set, CountCards(set)};
+}
+
+std::int32_t CardStrengthAmong(TCard card, const TLiveCards& live)
+{
+    return Percent(CountCards(live.Set & BeatTables[TrumpSuit].Beats[card]), live.Count);
+}
+
 std::int32_t CardStrength(TCard card)
 {
-    const std::uint64_t own = ActingHandMask();
-    std::int32_t n = 0, b = 0;
-    for (int x = 0; x < CardCount; ++x) {
-        if (CardKnowledge[x] == hDiscard || InMask(own, x))
-            continue;
-        ++n;
-        if (CardBeats(card, static_cast<TCard>(x)))
-            ++b;
-    }
-    return Percent(b, n);
+    return CardStrengthAmong(card, LiveCards());
 }
 
 std::int32_t AttackChance(TCard card, std::uint8_t defenderSeat)
 {
-    const std::uint64_t own = ActingHandMask();
-    std::int32_t n = 0, b = 0;
-    for (int x = 0; x < CardCount; ++x) {
-        const std::uint8_t where = CardKnowledge[x];
-        if ((where != defenderSeat && where != Unknown) || InMask(own, x))
-            continue;
-        ++n;
-        if (!CardBeats(static_cast<TCard>(x), card))
-            ++b;
-    }
-    return Percent(b, n);
+    const std::uint64_t mayHold = (KnowledgeMask(defenderSeat) | KnowledgeMask(Unknown)) & ~ActingHandMask();
+    return Percent(CountCards(mayHold & ~BeatTables[TrumpSuit].BeatenBy[card]), CountCards(mayHold));
 }
 
 std::int32_t PairValue(TCard card, bool deckNotEmpty)

@@ -41,6 +41,15 @@ std::int32_t OthersCardCount();
 // Share of the live cards (everything but the discard pile and the own hand)
 // that the card beats.
 std::int32_t CardStrength(TCard card);
+// The live cards of CardStrength as one bit per card, and the strength
+// counted over a set taken once: a decision that scores many cards asks for
+// the set once, since nothing it does changes it.
+struct TLiveCards {
+    std::uint64_t Set;  // one bit per card
+    std::int32_t Count;
+};
+TLiveCards LiveCards();
+std::int32_t CardStrengthAmong(TCard card, const TLiveCards& live);
 // Share of the cards the defender may hold (known at its seat, or unknown)
 // that cannot beat the card.
 std::int32_t AttackChance(TCard card, std::uint8_t defenderSeat);

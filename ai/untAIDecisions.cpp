@@ -25,9 +25,10 @@ std::int32_t AverageStrength(const TCard* cards, std::int32_t count)
 {
     if (count <= 0)
         return 0;
+    const TLiveCards live = LiveCards();
     std::int32_t sum = 0;
     for (std::int32_t i = 0; i < count; ++i)
-        sum += CardStrength(cards[i]);
+        sum += CardStrengthAmong(cards[i], live);
     return sum / count;
 }
 
@@ -35,12 +36,14 @@ std::int32_t AverageStrength(const TCard* cards, std::int32_t count)
 // card unknown or known to lie in the deck, except the own ones.
 std::int32_t AverageStrengthToCome()
 {
+    const TLiveCards live = LiveCards();
     std::int32_t sum = 0, count = 0;
     for (int x = 0; x < CardCount; ++x) {
         const std::uint8_t where = CardKnowledge[x];
-        if ((where != Unknown && where != hDeck) || InActingHand(static_cast<TCard>(x)))
+        // The live set already leaves the own hand out.
+        if ((where != Unknown && where != hDeck) || !((live.Set >> x) & 1))
             continue;
-        sum += CardStrength(static_cast<TCard>(x));
+        sum += CardStrengthAmong(static_cast<TCard>(x), live);
         ++count;
     }
     return count > 0 ? sum / count : 0;
@@ -84,6 +87,7 @@ std::int32_t ChooseAttack(bool first, int defender)
     DebugHeader(" заходит.");
 
     TScores scores;
+    const TLiveCards live = LiveCards();  // no move happens while the hand is scored
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
         if (!CanAttack(ActingSeat, i)) {
@@ -91,7 +95,7 @@ std::int32_t ChooseAttack(bool first, int defender)
             DebugCardLine(c, {}, 0);
             continue;
         }
-        const std::int32_t def = 100 - CardStrength(c);
+        const std::int32_t def = 100 - CardStrengthAmong(c, live);
         const std::int32_t att = AttackChance(c, static_cast<std::uint8_t>(defender));
         const std::int32_t par = PairValue(c, deckNotEmpty);
         scores[i] = (w[0] * def + w[1] * att + w[2] * par) / 100 + 1;
@@ -137,6 +141,7 @@ std::int32_t ChooseDefence()
     DebugHeader(" бъется.");
 
     TScores scores;
+    const TLiveCards live = LiveCards();  // no move happens while the hand is scored
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
         if (!CanDefend(ActingSeat, i)) {
@@ -144,7 +149,7 @@ std::int32_t ChooseDefence()
             DebugCardLine(c, {}, -1);
             continue;
         }
-        const std::int32_t def = 100 - CardStrength(c);
+        const std::int32_t def = 100 - CardStrengthAmong(c, live);
         const std::int32_t podk = 100 - ThrowInRisk(c);
         scores[i] = (DefenceWeights[0] * def + DefenceWeights[1] * podk) / 100 + 1;
         DebugCardLine(c, {{"!Def=", def}, {" !Podk=", podk}}, scores[i]);
@@ -162,6 +167,7 @@ std::int32_t ChooseThrowIn()
     DebugHeader(" подкидывает.");
 
     TScores scores;
+    const TLiveCards live = LiveCards();  // no move happens while the hand is scored
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
         if (!CanThrowIn(ActingSeat, i)) {
@@ -169,7 +175,7 @@ std::int32_t ChooseThrowIn()
             DebugCardLine(c, {}, NotThrowable);
             continue;
         }
-        scores[i] = CardStrength(c) + 1;
+        scores[i] = CardStrengthAmong(c, live) + 1;
         DebugCardLine(c, {{"Def=", scores[i]}}, scores[i]);
     }
 

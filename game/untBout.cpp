@@ -11,41 +11,75 @@
 
 namespace {
 
-// What each seat's label says now.
-std::array<std::string, 3> SeatTexts;
+// What the status line and the seat labels say now. They are kept between
+// calls so that composing them anew reuses their storage: the state is shown
+// after every move, and the simulator makes millions of moves.
+std::string StatusLine;
+std::array<TSeatLabel, 3> SeatLabels;
 
 const std::string& SeatName(int seat)
 {
     return Seats[seat].Name;
 }
 
-std::string StatusText(std::uint8_t state, bool aborted, int throwInLeft)
+// "<name><suffix>" for a computer seat, the human's own words for seat 0.
+void AppendWho(std::string& out, int seat, const char* human, const char* other)
 {
+    if (seat == hHuman) {
+        out += human;
+    } else {
+        out += SeatName(seat);
+        out += other;
+    }
+}
+
+void ComposeStatus(std::string& out, std::uint8_t state, bool aborted, int throwInLeft)
+{
+    out.clear();
     switch (state) {
     case gsNewGame:
-        return "Начало новой игры";
+        out += "Начало новой игры";
+        break;
     case gsDealing:
-        return "Раздача карт";
+        out += "Раздача карт";
+        break;
     case gsNewBout:
-        return "Начало нового захода";
+        out += "Начало нового захода";
+        break;
     case gsOver:
-        return aborted ? "Игра прервана пользователем" : "Игра закончена";
+        out += aborted ? "Игра прервана пользователем" : "Игра закончена";
+        break;
     case gsAttack:
-        return (Attacker == hHuman ? std::string("Ты ходишь") : SeatName(Attacker) + " ходит") +
-               (Defender == hHuman ? std::string(" к тебе") : " к игроку " + SeatName(Defender));
+        AppendWho(out, Attacker, "Ты ходишь", " ходит");
+        if (Defender == hHuman) {
+            out += " к тебе";
+        } else {
+            out += " к игроку ";
+            out += SeatName(Defender);
+        }
+        break;
     case gsThrowIn:
-        return (Attacker == hHuman ? std::string("Ты подкидываешь") : SeatName(Attacker) + " подкидывает") +
-               (Defender == hHuman ? std::string(" тебе") : " игроку " + SeatName(Defender)) + ", еще можно " +
-               std::to_string(throwInLeft) + " карт(ы).";
+        AppendWho(out, Attacker, "Ты подкидываешь", " подкидывает");
+        if (Defender == hHuman) {
+            out += " тебе";
+        } else {
+            out += " игроку ";
+            out += SeatName(Defender);
+        }
+        out += ", еще можно ";
+        out += std::to_string(throwInLeft);
+        out += " карт(ы).";
+        break;
     case gsDefend:
-        return Defender == hHuman ? std::string("Отбивайся") : SeatName(Defender) + " пытается отбиться";
+        AppendWho(out, Defender, "Отбивайся", " пытается отбиться");
+        break;
     case gsDecide:
-        return (Defender == hHuman ? std::string("Решай:") : SeatName(Defender) + " решает:") +
-               " забирать карты со стола, или в отбой";
+        AppendWho(out, Defender, "Решай:", " решает:");
+        out += " забирать карты со стола, или в отбой";
+        break;
     case gsTake:
-        return Defender == hHuman ? std::string("Забирай карты!") : SeatName(Defender) + " забирает карты домой.";
-    default:
-        return std::string();
+        AppendWho(out, Defender, "Забирай карты!", " забирает карты домой.");
+        break;
     }
 }
 
@@ -175,14 +209,18 @@ bool CanDefend(int seat, int position)
 void TDurak::SetState(std::uint8_t value)
 {
     State = value;
-    CardTable->SetStatusText(StatusText(State, Aborted, ThrowInLeft));
+    ComposeStatus(StatusLine, State, Aborted, ThrowInLeft);
+    CardTable->SetStatusText(StatusLine);
+    if (!CardTable->LabelsWanted())
+        return;
 
     const bool inBout = State >= gsAttack && State <= gsTake;
     const int a = inBout ? Attacker : -1;
     const int d = inBout ? Defender : -1;
     const int active = State == gsAttack || State == gsThrowIn ? a : inBout ? d : -1;
     for (int seat = 0; seat < 3; ++seat) {
-        TSeatLabel label;
+        TSeatLabel& label = SeatLabels[seat];
+        label.Color = clBtnFace;
         if (seat == a)
             label.Color = RGBColor(0, 128, 0);
         else if (seat == d)
@@ -191,10 +229,11 @@ void TDurak::SetState(std::uint8_t value)
         label.Bold = seat == active;
         label.Raised = seat == active;
         // While the defender takes, the attacker's label keeps its text.
-        const char* verb = SeatVerb(seat, State, a, d);
-        if (verb)
-            SeatTexts[seat] = SeatName(seat) + " " + verb;
-        label.Text = SeatTexts[seat];
+        if (const char* verb = SeatVerb(seat, State, a, d)) {
+            label.Text.assign(SeatName(seat));
+            label.Text += ' ';
+            label.Text += verb;
+        }
         CardTable->SetSeatLabel(seat, label);
     }
 }

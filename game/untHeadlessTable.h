@@ -37,6 +37,8 @@ public:
 
     // The debug log, as OEM lines; KeepDebug false discards it.
     bool KeepDebug = true;
+    // KeepLabels false leaves SeatLabels alone (nothing composes them).
+    bool KeepLabels = true;
     std::vector<std::string> DebugLines;
 
     // Message boxes: answered from Answers first, then by Answerer, then
@@ -67,6 +69,7 @@ public:
     void ClearDebug() override { DebugLines.clear(); }
     void AddDebugLine(const std::string& oemLine) override;
     bool DebugWanted() const override { return KeepDebug; }
+    bool LabelsWanted() const override { return KeepLabels; }
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
     void ProcessMessages() override;

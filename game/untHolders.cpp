@@ -103,16 +103,17 @@ void TCardHolder::Add(TCard card)
     // overlaps the same way however it was built up.
     if (Count > 1)
         PaintAbove(card, i == 0 ? NoCard : Cards[i - 1]);
-    Relayout();
+    Relayout(FixedStart() ? i : 0);
 }
 
 void TCardHolder::Remove(std::int32_t position)
 {
-    if (position >= 0 && position < Count) {
+    const bool removed = position >= 0 && position < Count;
+    if (removed) {
         std::copy(Cards.begin() + position + 1, Cards.begin() + Count, Cards.begin() + position);
         --Count;
     }
-    Relayout();
+    Relayout(removed && FixedStart() ? position : 0);
 }
 
 std::int32_t TCardHolder::IndexOf(TCard card) const
@@ -123,9 +124,12 @@ std::int32_t TCardHolder::IndexOf(TCard card) const
     return -1;
 }
 
-void TCardHolder::Relayout()
+void TCardHolder::Relayout(std::int32_t from)
 {
-    for (std::int32_t i = 0; i < Count; ++i) {
+    // The cards before `from` would get the places they have: handing them
+    // over again would change nothing (the discard pile's cards keep theirs
+    // and draw no random numbers).
+    for (std::int32_t i = from; i < Count; ++i) {
         // The place is computed even without a window: the discard pile draws
         // random numbers for it, and the sequence must not depend on a window.
         const TCardPlace place = GetCardPlace(i);

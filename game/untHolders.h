@@ -68,8 +68,12 @@ public:
 
     // The card's position, -1 when the holder does not hold it.
     std::int32_t IndexOf(TCard card) const;
-    // Hands the place of every card to the table window.
-    void Relayout();
+    // Hands the place of every card from position `from` on to the table
+    // window.
+    void Relayout(std::int32_t from = 0);
+    // Whether the cards before a changed position keep their places: true
+    // for a row aligned to its start, whose step never changes.
+    virtual bool FixedStart() const { return AlignX == 0 && AlignY == 0; }
     // The card's key under the holder's Sorting; larger keys lie further left.
     std::int32_t SortKey(TCard card) const;
     // Moves the card at the position into dest (through both holders' virtual
@@ -102,6 +106,8 @@ public:
     TCardPlace GetCardPlace(std::int32_t position) override;
     void Add(TCard card) override;
     void Remove(std::int32_t position) override;
+    // The hand's step follows its count, and the arch its middle.
+    bool FixedStart() const override { return false; }
 };
 
 // A computer player's hand.
@@ -123,6 +129,8 @@ public:
 class TNaStole : public TCardHolder {
 public:
     TCardPlace GetCardPlace(std::int32_t position) override;
+    // A card's column follows from its position alone.
+    bool FixedStart() const override { return true; }
 };
 
 // The deck's area on a table of width w and height h.

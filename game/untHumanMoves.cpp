@@ -202,6 +202,9 @@ void TDurak::HandleClick(int card, int x, int y)
 
 bool TDurak::CheckHover()
 {
+    // Nothing can be due without a running period; the clock is not asked.
+    if (AreaSince == -1 && CardSince == -1 && SameCardSince == -1)
+        return false;
     const std::int32_t t = NowSeconds();
     // A period that began before midnight has t below its start and stays
     // not due: it never fires.

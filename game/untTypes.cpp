@@ -23,13 +23,6 @@ void ResetCardState()
         DrawOrder[i] = static_cast<TCard>(i);
 }
 
-void MoveRectTo(TRect& rect, std::int32_t x, std::int32_t y)
-{
-    rect.Right += x - rect.Left;
-    rect.Bottom += y - rect.Top;
-    rect.Left = x;
-    rect.Top = y;
-}
 
 std::string CardResourceName(TCard card)
 {
@@ -49,9 +42,7 @@ std::string CardShortName(TCard card)
 
 bool CardBeats(TCard a, TCard b)
 {
-    if (CardSuit(a) == CardSuit(b))
-        return CardRank(a) > CardRank(b);
-    return CardSuit(a) == TrumpSuit;
+    return CardBeatsWithTrump(a, b, TrumpSuit);
 }
 
 void PlayEffect(int index)

@@ -34,7 +34,13 @@ struct TRect {
 };
 
 // Moves the rectangle so that its top-left corner is at (x, y), keeping its size.
-void MoveRectTo(TRect& rect, std::int32_t x, std::int32_t y);
+inline void MoveRectTo(TRect& rect, std::int32_t x, std::int32_t y)
+{
+    rect.Right += x - rect.Left;
+    rect.Bottom += y - rect.Top;
+    rect.Left = x;
+    rect.Top = y;
+}
 
 // Flags of a card's display record.
 enum : std::uint16_t {
@@ -80,6 +86,12 @@ std::string CardResourceName(TCard card);
 // Suit glyph byte followed by the rank's short text ("10", "В", "Т", ...).
 std::string CardShortName(TCard card);
 // a beats b: same suit and higher rank, or a is a trump and b is not.
+inline bool CardBeatsWithTrump(TCard a, TCard b, std::uint8_t trump)
+{
+    if (CardSuit(a) == CardSuit(b))
+        return CardRank(a) > CardRank(b);
+    return CardSuit(a) == trump;
+}
 bool CardBeats(TCard a, TCard b);
 
 // The sound effects, by index.

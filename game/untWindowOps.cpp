@@ -6,5 +6,6 @@ TWindowOps* CardTable = nullptr;
 
 void DebugLine(const std::string& line)
 {
-    CardTable->AddDebugLine(line.empty() ? line : ToOem(line));
+    if (CardTable->DebugWanted())
+        CardTable->AddDebugLine(line.empty() ? line : ToOem(line));
 }

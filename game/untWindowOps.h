@@ -84,6 +84,8 @@ public:
     // False when nobody will ever read the log (a tool that discards it), so
     // callers may skip composing its lines.
     virtual bool DebugWanted() const { return true; }
+    // False when nobody will ever see the seat labels (a simulator).
+    virtual bool LabelsWanted() const { return true; }
 
     // A modal message box; '\r' in the text starts a new line.
     virtual TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,

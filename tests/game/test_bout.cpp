@@ -143,6 +143,16 @@ TEST_F(Bout, SeatLabelsShowWhoActs)
     }
 }
 
+TEST_F(Bout, ATableThatShowsNoLabelsStillGetsTheStatusLine)
+{
+    Lay({{{0, 1, 2}, {9, 10}, {18, 19}}}, {}, Hearts, 0, 1);
+    table.KeepLabels = false;
+    table.SeatLabels = {};
+    CardGame.SetState(gsDefend);
+    EXPECT_EQ(table.Status, "Бивис пытается отбиться");
+    EXPECT_EQ(table.SeatLabels[1], TSeatLabel{}) << "no label is composed for a table that shows none";
+}
+
 TEST_F(Bout, APassOnAnEmptyTableIsRefusedAndAnyRankMayLead)
 {
     Lay({{{0, 10, 20}, {1, 2}, {3}}}, {}, Hearts, 0, 1);

@@ -79,6 +79,7 @@ TSimulator::TSimulator(const TSimOptions& options) : Options(options)
     ResetCardState();
 
     Table.KeepDebug = Options.Trace || Options.KeepDebug;
+    Table.KeepLabels = false;  // nothing here looks at them
     Table.Listener = this;
     Table.OnProcessMessages = [this] { OnEvents(); };
     Table.Answerer = [this](const TShownMessage& message) { return Answer(message); };
