@@ -143,10 +143,20 @@ std::int32_t CardStrength(TCard card)
     return CardStrengthAmong(card, LiveCards());
 }
 
+TLiveCards DefenderMayHold(std::uint8_t defenderSeat)
+{
+    const std::uint64_t set = (KnowledgeMask(defenderSeat) | KnowledgeMask(Unknown)) & ~ActingHandMask();
+    return {set, CountCards(set)};
+}
+
+std::int32_t AttackChanceAmong(TCard card, const TLiveCards& mayHold)
+{
+    return Percent(CountCards(mayHold.Set & ~BeatTables[TrumpSuit].BeatenBy[card]), mayHold.Count);
+}
+
 std::int32_t AttackChance(TCard card, std::uint8_t defenderSeat)
 {
-    const std::uint64_t mayHold = (KnowledgeMask(defenderSeat) | KnowledgeMask(Unknown)) & ~ActingHandMask();
-    return Percent(CountCards(mayHold & ~BeatTables[TrumpSuit].BeatenBy[card]), CountCards(mayHold));
+    return AttackChanceAmong(card, DefenderMayHold(defenderSeat));
 }
 
 std::int32_t PairValue(TCard card, bool deckNotEmpty)

@@ -32,6 +32,12 @@ extern std::int32_t ActingHandCount;
 // Forgets every card: all entries unknown. Done when a game is set up.
 void ResetKnowledge();
 
+// A set of cards, one bit per card, with the number of cards in it.
+struct TLiveCards {
+    std::uint64_t Set;  // one bit per card
+    std::int32_t Count;
+};
+
 // --- Queries over the view and the knowledge. Percentages are 0..100. ---
 
 // The card is among the first ActingHandCount cards of ActingHand.
@@ -44,15 +50,15 @@ std::int32_t CardStrength(TCard card);
 // The live cards of CardStrength as one bit per card, and the strength
 // counted over a set taken once: a decision that scores many cards asks for
 // the set once, since nothing it does changes it.
-struct TLiveCards {
-    std::uint64_t Set;  // one bit per card
-    std::int32_t Count;
-};
 TLiveCards LiveCards();
 std::int32_t CardStrengthAmong(TCard card, const TLiveCards& live);
 // Share of the cards the defender may hold (known at its seat, or unknown)
 // that cannot beat the card.
 std::int32_t AttackChance(TCard card, std::uint8_t defenderSeat);
+// The cards the defender may hold, taken once per decision, and the chance
+// counted over them.
+TLiveCards DefenderMayHold(std::uint8_t defenderSeat);
+std::int32_t AttackChanceAmong(TCard card, const TLiveCards& mayHold);
 // How many of the other three cards of its rank the own hand holds, 3 being
 // 100. While the deck is not empty a trump among them is not counted: it is
 // worth keeping for itself.

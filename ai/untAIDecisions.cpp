@@ -10,6 +10,7 @@
 #include "ai/untAI.h"
 
 #include "game/untGame.h"
+#include "game/untWindowOps.h"
 
 namespace {
 
@@ -87,19 +88,23 @@ std::int32_t ChooseAttack(bool first, int defender)
     DebugHeader(" заходит.");
 
     TScores scores;
+    const bool log = CardTable->DebugWanted();
     const TLiveCards live = LiveCards();  // no move happens while the hand is scored
+    const TLiveCards mayHold = DefenderMayHold(static_cast<std::uint8_t>(defender));
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
         if (!CanAttack(ActingSeat, i)) {
             scores[i] = 0;
-            DebugCardLine(c, {}, 0);
+            if (log)
+                DebugCardLine(c, {}, 0);
             continue;
         }
         const std::int32_t def = 100 - CardStrengthAmong(c, live);
-        const std::int32_t att = AttackChance(c, static_cast<std::uint8_t>(defender));
+        const std::int32_t att = AttackChanceAmong(c, mayHold);
         const std::int32_t par = PairValue(c, deckNotEmpty);
         scores[i] = (w[0] * def + w[1] * att + w[2] * par) / 100 + 1;
-        DebugCardLine(c, {{"!Def=", def}, {" Att=", att}, {" Par=", par}}, scores[i]);
+        if (log)
+            DebugCardLine(c, {{"!Def=", def}, {" Att=", att}, {" Par=", par}}, scores[i]);
     }
 
     const std::int32_t r = BestPosition(scores, ActingHandCount);
@@ -141,18 +146,21 @@ std::int32_t ChooseDefence()
     DebugHeader(" бъется.");
 
     TScores scores;
+    const bool log = CardTable->DebugWanted();
     const TLiveCards live = LiveCards();  // no move happens while the hand is scored
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
         if (!CanDefend(ActingSeat, i)) {
             scores[i] = -1;
-            DebugCardLine(c, {}, -1);
+            if (log)
+                DebugCardLine(c, {}, -1);
             continue;
         }
         const std::int32_t def = 100 - CardStrengthAmong(c, live);
         const std::int32_t podk = 100 - ThrowInRisk(c);
         scores[i] = (DefenceWeights[0] * def + DefenceWeights[1] * podk) / 100 + 1;
-        DebugCardLine(c, {{"!Def=", def}, {" !Podk=", podk}}, scores[i]);
+        if (log)
+            DebugCardLine(c, {{"!Def=", def}, {" !Podk=", podk}}, scores[i]);
     }
 
     // No threshold: a defender that can beat and does not want the table beats.
@@ -167,16 +175,19 @@ std::int32_t ChooseThrowIn()
     DebugHeader(" подкидывает.");
 
     TScores scores;
+    const bool log = CardTable->DebugWanted();
     const TLiveCards live = LiveCards();  // no move happens while the hand is scored
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
         if (!CanThrowIn(ActingSeat, i)) {
             scores[i] = NotThrowable;
-            DebugCardLine(c, {}, NotThrowable);
+            if (log)
+                DebugCardLine(c, {}, NotThrowable);
             continue;
         }
         scores[i] = CardStrengthAmong(c, live) + 1;
-        DebugCardLine(c, {{"Def=", scores[i]}}, scores[i]);
+        if (log)
+            DebugCardLine(c, {{"Def=", scores[i]}}, scores[i]);
     }
 
     // Every card thrown in strengthens the defender: give away only a weak
