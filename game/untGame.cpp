@@ -24,6 +24,21 @@ std::uint8_t Defender = NoSeat;
 std::uint8_t Loser = NoSeat;
 bool Took = false;
 
+void CreateGameHolders(int w, int h)
+{
+    auto human = std::make_unique<THuman>();
+    auto left = std::make_unique<TAI>();
+    auto right = std::make_unique<TAI>();
+    Deck = std::make_unique<TPack>();
+    Discard = std::make_unique<TOtboy>();
+    TableHolder = std::make_unique<TNaStole>();
+    LayoutGameHolders(w, h, *Deck, *Discard, *TableHolder, *human, *left, *right);
+    Gamers[0] = std::move(human);
+    Gamers[1] = std::move(left);
+    Gamers[2] = std::move(right);
+    NumPlayers = 3;
+}
+
 void TDurak::Setup()
 {
     if (GameRunning)
@@ -40,16 +55,7 @@ void TDurak::Setup()
     CardTable->ActiveCard = -1;
     ResetKnowledge();
 
-    Deck = std::make_unique<TPack>();
-    Discard = std::make_unique<TOtboy>();
-    TableHolder = std::make_unique<TNaStole>();
-    Gamers[0] = std::make_unique<THuman>();
-    Gamers[1] = std::make_unique<TAI>();
-    Gamers[2] = std::make_unique<TAI>();
-    LayoutGameHolders(CardTable->TableWidth(), CardTable->TableHeight(), *Deck, *Discard, *TableHolder,
-                      static_cast<THuman&>(*Gamers[0]), static_cast<TAI&>(*Gamers[1]),
-                      static_cast<TAI&>(*Gamers[2]));
-    NumPlayers = 3;
+    CreateGameHolders(CardTable->TableWidth(), CardTable->TableHeight());
 
     SetState(gsNewGame);
     Shuffle();

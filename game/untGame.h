@@ -112,6 +112,10 @@ extern std::int32_t NumPlayers;
 extern std::uint8_t Leader, Attacker, Defender, Loser;
 extern bool Took;
 
+// Creates the six holders of a game, empty, laid out for a table area of
+// width w and height h; the holders of the previous game are discarded.
+void CreateGameHolders(int w, int h);
+
 // Seat order and the rules of a bout.
 int NextPlayer(int start);
 int NextThrower(int start);

@@ -94,29 +94,17 @@ protected:
     void Deal(const TLayout& layout, std::uint8_t attacker, std::uint8_t defender, std::uint8_t acting)
     {
         ReleaseHolders();
-        auto deck = std::make_unique<TPack>();
-        auto discard = std::make_unique<TOtboy>();
-        auto onTable = std::make_unique<TNaStole>();
-        auto human = std::make_unique<THuman>();
-        auto left = std::make_unique<TAI>();
-        auto right = std::make_unique<TAI>();
-        LayoutGameHolders(table.Width, table.Height, *deck, *discard, *onTable, *human, *left, *right);
+        CreateGameHolders(table.Width, table.Height);
         for (TCard c : layout.Human)
-            human->Add(c);
+            Gamers[hHuman]->Add(c);
         for (TCard c : layout.Left)
-            left->Add(c);
+            Gamers[hLeft]->Add(c);
         for (TCard c : layout.Right)
-            right->Add(c);
+            Gamers[hRight]->Add(c);
         for (TCard c : layout.Deck)
-            deck->Add(c);
+            Deck->Add(c);
         for (TCard c : layout.Table)
-            onTable->Add(c);
-        Deck = std::move(deck);
-        Discard = std::move(discard);
-        TableHolder = std::move(onTable);
-        Gamers[hHuman] = std::move(human);
-        Gamers[hLeft] = std::move(left);
-        Gamers[hRight] = std::move(right);
+            TableHolder->Add(c);
         Attacker = attacker;
         Defender = defender;
 

@@ -12,15 +12,7 @@ protected:
              int defender)
     {
         TrumpSuit = static_cast<std::uint8_t>(trump);
-        Deck = std::make_unique<TPack>();
-        Discard = std::make_unique<TOtboy>();
-        TableHolder = std::make_unique<TNaStole>();
-        Gamers[0] = std::make_unique<THuman>();
-        Gamers[1] = std::make_unique<TAI>();
-        Gamers[2] = std::make_unique<TAI>();
-        LayoutGameHolders(table.Width, table.Height, *Deck, *Discard, *TableHolder,
-                          static_cast<THuman&>(*Gamers[0]), static_cast<TAI&>(*Gamers[1]),
-                          static_cast<TAI&>(*Gamers[2]));
+        CreateGameHolders(table.Width, table.Height);
         for (int c = 0; c < CardCount; ++c)
             CardSprites[c].Place = {0, 0, CardWidth, CardHeight};
         for (const TCard c : deck)

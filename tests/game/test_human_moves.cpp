@@ -139,16 +139,7 @@ protected:
     {
         ResetCardState();
         CardKnowledge.fill(Unknown);
-        Deck = std::make_unique<TPack>();
-        Discard = std::make_unique<TOtboy>();
-        TableHolder = std::make_unique<TNaStole>();
-        auto human = std::make_unique<THuman>();
-        auto left = std::make_unique<TAI>();
-        auto right = std::make_unique<TAI>();
-        LayoutGameHolders(592, 357, *Deck, *Discard, *TableHolder, *human, *left, *right);
-        Gamers[0] = std::move(human);
-        Gamers[1] = std::move(left);
-        Gamers[2] = std::move(right);
+        CreateGameHolders(592, 357);
         const auto fill = [](TCardHolder& holder, const std::vector<TCard>& cards) {
             for (TCard c : cards)
                 holder.Add(c);
