@@ -10,7 +10,10 @@
 // the same cases (the loading and saving of the options, say), write one
 // more function taking a TFuzzCase and add it to Checks at the bottom.
 #include "game/untCodePage.h"
+#include "players/untTop.h"
 #include "settings/untIniFile.h"
+#include "settings/untOptionsFile.h"
+#include "settings/untOptionsModel.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -22,6 +25,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -285,11 +290,38 @@ void CheckWrites(const TFuzzCase& fuzzCase)
     }
 }
 
+// The options read from whatever the file holds: every spin edit within its
+// limits, and a second reading of the same file gives the same values.
+void CheckLoadOptions(const TFuzzCase& fuzzCase)
+{
+    static const std::string path = "/tmp/kavenda-fuzz-" + std::to_string(::getpid()) + ".INI";
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(fuzzCase.File.data(), 1, fuzzCase.File.size(), file);
+        std::fclose(file);
+    }
+    ResetSettings();
+    ResetRecords();
+    OptionValues = TOptionValues();
+    LoadOptions(path);
+    for (const TOptionControl& control : OptionControls) {
+        if (control.Kind != TControlKind::Spin)
+            continue;
+        const TSpinValue& spin = OptionValues.Spin(control.Name);
+        FUZZ_REQUIRE(!spin.HasLimits() || (spin.Value() >= spin.MinValue() && spin.Value() <= spin.MaxValue()));
+    }
+    const TOptionValues first = OptionValues;
+    const TTopList rows = TopList;
+    LoadOptions(path);
+    FUZZ_REQUIRE(OptionValues == first);
+    FUZZ_REQUIRE(TopList == rows);
+}
+
 using TCheck = void (*)(const TFuzzCase&);
 const TCheck Checks[] = {
     CheckRoundTrip,
     CheckReads,
     CheckWrites,
+    CheckLoadOptions,
 };
 
 }  // namespace
