@@ -10,4 +10,4 @@ apt-get install -y --no-install-recommends \
     libgtest-dev libgmock-dev libbenchmark-dev \
     libsodium-dev \
     clang-14 libclang-rt-14-dev \
-    xvfb xauth fonts-dejavu-core fonts-liberation
+    xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation

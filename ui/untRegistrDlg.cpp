@@ -9,6 +9,9 @@ TfrmRegistr::TfrmRegistr(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmRegistr"));
     setWindowTitle(QStringLiteral("Зарегистрируйтесь!"));
     setFixedSize(249, 128);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -39,6 +42,8 @@ TfrmRegistr::TfrmRegistr(QWidget* parent) : QDialog(parent)
     done->setGeometry(88, 96, 75, 25);
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    // The editable name box keeps Enter to itself; Enter there confirms too.
+    connect(cbName->lineEdit(), &QLineEdit::returnPressed, this, &QDialog::accept);
     auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(168, 96, 75, 25);

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Starts the real program under a virtual X server, checks that the table is
+# shown in its colour, and quits with F10, which must write the settings file.
+# Usage: smoke.sh path/to/kavenda3
+set -eu
+for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found (tools/install-deps.sh installs it)"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A copy in a folder of its own: its settings file is written beside it.
+cp "$1" "$work/kavenda3"
+cat > "$work/run.sh" <<'EOS'
+cd "$1"
+./kavenda3 & pid=$!
+window=
+for i in $(seq 100); do
+    window=$(xdotool search --name "Кавенда" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; kill "$pid"; exit 1; }
+sleep 1
+import -window root screen.png
+# A point of the table left of the title's club: the default table colour.
+pixel=$(import -window root -crop 1x1+30+250 -depth 8 txt:- | tail -n 1)
+echo "table pixel: $pixel"
+case "$pixel" in
+    *"#800000"*) ;;
+    *) echo "the table does not show its colour"; kill "$pid"; exit 1 ;;
+esac
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key F10
+for i in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "still running ten seconds after F10"
+    kill "$pid"
+    exit 1
+fi
+wait "$pid" || { echo "the program failed"; exit 1; }
+[ -s kavenda3.INI ] || { echo "F10 wrote no settings file"; exit 1; }
+grep -q "mGamerCard=6" kavenda3.INI || { echo "the settings file lacks its keys"; exit 1; }
+echo "ok: shown, quit with F10, settings written"
+EOS
+xvfb-run -a -s "-screen 0 800x600x24" sh "$work/run.sh" "$work"
