@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "game/untGame.h"
+#include "game/untRandom.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
@@ -16,9 +17,16 @@
 
 namespace {
 
-QPoint CentreOf(const TRect& r, const TRect& tableRect)
+// A point of the card that the mouse would hit: in a fanned hand only the
+// left strip of a card shows, so look along its middle line for a visible spot.
+QPoint VisiblePointOf(const TCardTable& table, TCard card)
 {
-    return {(r.Left + r.Right) / 2 + tableRect.Left, (r.Top + r.Bottom) / 2 + tableRect.Top};
+    const TRect& r = CardSprites[card].Place;
+    const int y = (r.Top + r.Bottom) / 2;
+    for (int x = r.Left; x < r.Right; ++x)
+        if (table.CardAt(x, y) == card)
+            return {x + table.TableRect.Left, y + table.TableRect.Top};
+    return {(r.Left + r.Right) / 2 + table.TableRect.Left, y + table.TableRect.Top};
 }
 
 // Where a person would click now: the first card that may be played, else
@@ -36,15 +44,15 @@ bool HumanClick(const TCardTable& table, QPoint& at)
         for (int p = 0; p < hand.Count; ++p) {
             const bool may = state == gsAttack ? CanAttack(0, p) : state == gsThrowIn ? CanThrowIn(0, p) : CanDefend(0, p);
             if (may) {
-                at = CentreOf(CardSprites[hand.Cards[p]].Place, table.TableRect);
+                at = VisiblePointOf(table, hand.Cards[p]);
                 return true;
             }
         }
     if (state == gsDefend) {
-        at = CentreOf(CardSprites[TableHolder->Cards[TableHolder->Count - 1]].Place, table.TableRect);
+        at = VisiblePointOf(table, TableHolder->Cards[TableHolder->Count - 1]);
         return true;
     }
-    at = CentreOf(Deck->Area, table.TableRect);
+    at = {(Deck->Area.Left + Deck->Area.Right) / 2 + table.TableRect.Left, Deck->Area.Top + 2 + table.TableRect.Top};
     return true;
 }
 
@@ -61,6 +69,7 @@ TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
 
     TCardTable table;
     ASSERT_TRUE(table.FormShow());
+    RandSeed(20261213);  // the same game every run
     table.show();
     Seats[0].Name = "Тестер";
 
