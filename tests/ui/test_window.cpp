@@ -1,0 +1,152 @@
+// The main window off screen: its layout and named controls, the trump and
+// title labels, the hit test, the mouse records and the active card.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+
+#include "game/untGame.h"
+#include "game/untSound.h"
+#include "settings/untOptions.h"
+#include "settings/untOptionsModel.h"
+#include "ui/untMain.h"
+
+namespace {
+
+class Window : public ::testing::Test {
+protected:
+    TSoundLog sounds;
+    std::unique_ptr<TCardTable> table;
+
+    void SetUp() override
+    {
+        ResetSettings();
+        OptionValues = TOptionValues();
+        ResetCardState();
+        table = std::make_unique<TCardTable>();
+        ASSERT_TRUE(table->FormShow());
+        SetSoundPlayer(&sounds);
+    }
+    void TearDown() override
+    {
+        SetSoundPlayer(nullptr);
+        table.reset();
+        ResetCardState();
+        ResetSettings();
+        GameRunning = false;
+        CardGame = TDurak();
+    }
+};
+
+TEST_F(Window, TheTableAreaAndTheNamedControls)
+{
+    EXPECT_EQ(table->TableRect, (TRect{0, 53, 592, 410}));
+    EXPECT_EQ(table->TableWidth(), 592);
+    EXPECT_EQ(table->TableHeight(), 357);
+    EXPECT_EQ(table->centralWidget()->size(), QSize(592, 434));
+    EXPECT_EQ(table->windowTitle(), QStringLiteral("\"Кавенда\" на троих!"));
+    EXPECT_EQ(CardWidth, 71);
+    EXPECT_EQ(CardHeight, 96);
+    for (const char* name : {"M1", "M2", "M3", "Three", "stKozyr1", "stKozyr2", "stAI1", "stAI2", "stHuman", "stItogo",
+                             "SB", "TB", "mmDebug"})
+        EXPECT_NE(table->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"actNewGame", Qt::Key_F2}, {"actOptions", Qt::Key_F5}, {"actShowTop", Qt::Key_F6},
+        {"actQuit", Qt::Key_F10},   {"actAbout", Qt::Key_F1},
+    };
+    for (const auto& [name, key] : shortcuts) {
+        auto* action = table->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_EQ(action->shortcut(), key) << name;
+    }
+    EXPECT_FALSE(table->mmDebug->isVisibleTo(table.get())) << "the debug log shows only with Spy";
+}
+
+TEST_F(Window, TrumpLabelsAndTheTitle)
+{
+    table->ShowTrump(2);
+    EXPECT_EQ(table->stKozyr1->text(), QStringLiteral("Козырь Буби"));
+    EXPECT_EQ(table->stKozyr2->text(), QStringLiteral("♦"));
+    EXPECT_EQ(table->stKozyr1->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(table->stKozyr2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    table->ShowTrump(1);
+    EXPECT_EQ(table->stKozyr1->text(), QStringLiteral("Козырь Крести"));
+    EXPECT_EQ(table->stKozyr2->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(table->stKozyr2->palette().color(QPalette::Window), QColor(128, 0, 0)) << "the table colour";
+
+    table->HideLogo();
+    for (QLabel* label : {table->M1, table->M2, table->M3, table->Three})
+        EXPECT_TRUE(label->isHidden());
+    table->ShowLogo();
+    for (QLabel* label : {table->M1, table->M2, table->M3, table->Three})
+        EXPECT_FALSE(label->isHidden());
+}
+
+TEST_F(Window, CardAtFindsTheTopmostShownCard)
+{
+    CardSprites[3] = {sfShown, {10, 10, 81, 106}};
+    CardSprites[7] = {sfShown, {40, 10, 111, 106}};
+    CardSprites[9] = {0, {200, 10, 271, 106}};
+    EXPECT_EQ(table->CardAt(50, 50), 7) << "card 7 comes later in the painting order";
+    std::swap(DrawOrder[3], DrawOrder[7]);
+    EXPECT_EQ(table->CardAt(50, 50), 3);
+    EXPECT_EQ(table->CardAt(10, 10), 3);
+    EXPECT_EQ(table->CardAt(111, 50), -1) << "the right edge is outside";
+    EXPECT_EQ(table->CardAt(20, 106), -1) << "so is the bottom edge";
+    EXPECT_EQ(table->CardAt(210, 50), -1) << "a card not shown is never found";
+}
+
+TEST_F(Window, TheMouseIsRecordedOnlyDuringAGame)
+{
+    CardSprites[5] = {sfShown, {10, 10, 81, 106}};
+    table->FormMouseMove(20, 73);
+    table->FormMouseDown(20, 73);
+    EXPECT_FALSE(CardGame.MovePending);
+    EXPECT_FALSE(CardGame.ClickPending);
+
+    GameRunning = true;
+    table->FormMouseDown(20, 73);  // client coordinates: 20 below the table's top
+    EXPECT_TRUE(CardGame.ClickPending);
+    EXPECT_EQ(CardGame.ClickCardAt, 5);
+    EXPECT_EQ(CardGame.ClickX, 20);
+    EXPECT_EQ(CardGame.ClickY, 20);
+    table->FormMouseMove(300, 300);
+    EXPECT_EQ(CardGame.MoveCardAt, -1);
+    // A card arrives under a mouse that stands still: the pseudo move sees it.
+    CardSprites[5].Place = {290, 240, 361, 336};
+    table->FormMouseMove(-1, -1);
+    EXPECT_EQ(CardGame.MoveCardAt, 5);
+    EXPECT_EQ(CardGame.MoveX, 300);
+}
+
+TEST_F(Window, TheActiveCardIsFramedAndHopsOnce)
+{
+    table->SetCardPlace(4, sfShown, {100, 250, 171, 346}, hHuman);
+    table->SetHighlight(4);
+    EXPECT_EQ(table->ActiveCard, 4);
+    EXPECT_EQ(sounds.Played, (std::vector<std::string>{ExecutableFolder() + "JUMP.WAV"}));
+    EXPECT_TRUE(CardSprites[4].Flags & sfLifted);
+    EXPECT_EQ(table->Pictures.Images[4].pixel(0, 0), QColor(255, 0, 255).rgba()) << "framed in the frame colour";
+    table->SetHighlight(4);
+    EXPECT_EQ(sounds.Played.size(), 1u) << "the active card does not hop again";
+    // The hop: up towards (-5, -40) and home in three frames.
+    int frames = 0;
+    while (table->Animator.Busy() && frames < 10) {
+        table->AnimTimerTimer();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(CardSprites[4].Place, (TRect{100, 250, 171, 346}));
+
+    table->SetHighlight(-1);
+    EXPECT_EQ(table->ActiveCard, -1);
+    EXPECT_EQ(qAlpha(table->Pictures.Images[4].pixel(0, 0)), 0) << "the frame is gone: the corner is clear again";
+    EXPECT_FALSE(table->Animator.Busy()) << "losing the frame moves nothing";
+
+    AnimateSelecting = false;
+    table->SetHighlight(4);
+    EXPECT_EQ(sounds.Played.size(), 1u) << "without the selection animation: framed, silent, still";
+    EXPECT_FALSE(table->Animator.Busy());
+}
+
+}  // namespace
