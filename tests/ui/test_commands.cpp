@@ -1,0 +1,119 @@
+// The new-game command while a game runs: the question, the abort, and the
+// new game that the idle handler starts once the old one has stopped.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+
+#include "game/untGame.h"
+#include "game/untRandom.h"
+#include "players/untTop.h"
+#include "settings/untOptions.h"
+#include "settings/untOptionsModel.h"
+#include "ui/untMain.h"
+
+namespace {
+
+class Commands : public ::testing::Test {
+protected:
+    std::unique_ptr<TCardTable> table;
+    std::vector<std::string> captions;
+    TModalResult answerToQuestion = TModalResult::Yes;
+
+    void SetUp() override
+    {
+        ResetSettings();
+        AnimateMoving = false;
+        AnimatePerevorot = false;
+        SoundEnabled = false;
+        OptionValues = TOptionValues();
+        ResetRecords();
+        table = std::make_unique<TCardTable>();
+        ASSERT_TRUE(table->FormShow());
+        RandSeed(3);
+        Seats[0].Name = "Игрок";
+        table->MessageBoxHook = [this](const std::string&, const std::string& caption, TMsgIcon, TMsgButtons) {
+            captions.push_back(caption);
+            return caption == "Подтверждение" ? answerToQuestion : TModalResult::Ok;
+        };
+    }
+    void TearDown() override
+    {
+        table.reset();
+        ResetSettings();
+        ResetRecords();
+        CardGame = TDurak();
+    }
+    int Count(const std::string& caption) const
+    {
+        return static_cast<int>(std::count(captions.begin(), captions.end(), caption));
+    }
+    // Runs the command once the game has reached its first bout.
+    void DuringTheGame(std::function<void()> action)
+    {
+        auto* timer = new QTimer(table.get());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            if (GameRunning && CardGame.State >= gsAttack) {
+                timer->stop();
+                action();
+            }
+        });
+        timer->start();
+    }
+};
+
+TEST_F(Commands, NoLeavesTheGameRunning)
+{
+    answerToQuestion = TModalResult::No;
+    DuringTheGame([this] {
+        table->actNewGameExecute();
+        EXPECT_FALSE(CardGame.Aborted);
+        EXPECT_FALSE(table->NewGameRequested);
+        CardGame.Aborted = true;  // end the test's game
+    });
+    table->actNewGameExecute();
+    EXPECT_EQ(Count("Подтверждение"), 1);
+}
+
+TEST_F(Commands, YesStopsTheGameAndTheIdleHandlerStartsANewOne)
+{
+    int games = 0;
+    DuringTheGame([this, &games] {
+        ++games;
+        table->actNewGameExecute();  // F2 during the game
+        EXPECT_TRUE(CardGame.Aborted);
+        EXPECT_TRUE(table->NewGameRequested);
+        // The second game: stop it too, this time without a new one.
+        DuringTheGame([&games] {
+            ++games;
+            CardGame.Aborted = true;
+        });
+    });
+    table->actNewGameExecute();
+    EXPECT_FALSE(GameRunning) << "the first game has stopped";
+    EXPECT_EQ(games, 1);
+    // The new game starts from the idle handler, not inside the old one.
+    for (int i = 0; i < 200 && games < 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(games, 2);
+    EXPECT_FALSE(table->NewGameRequested);
+    EXPECT_EQ(Count("Подтверждение"), 1);
+}
+
+TEST_F(Commands, WithoutConfirmationsNoQuestionIsAsked)
+{
+    AskBreakGame = false;
+    DuringTheGame([this] {
+        table->actNewGameExecute();
+        EXPECT_TRUE(CardGame.Aborted);
+        table->NewGameRequested = false;  // no second game in this test
+    });
+    table->actNewGameExecute();
+    EXPECT_EQ(Count("Подтверждение"), 0);
+    EXPECT_FALSE(GameRunning);
+}
+
+}  // namespace
