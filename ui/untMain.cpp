@@ -134,7 +134,7 @@ TCardTable::~TCardTable()
 
 void TCardTable::CreateActions()
 {
-    struct Spec {
+    struct TActionInfo {
         QAction** action;
         const char* name;
         const char* caption;
@@ -143,7 +143,7 @@ void TCardTable::CreateActions()
         QKeySequence shortcut;
         void (TCardTable::*handler)();
     };
-    const Spec specs[] = {
+    const TActionInfo actions[] = {
         {&actNewGame, "actNewGame", "Новая игра", "Новая игра", NewGameIcon(), Qt::Key_F2,
          &TCardTable::actNewGameExecute},
         {&actOptions, "actOptions", "Параметры игры...", "Параметры игры", OptionsIcon(), Qt::Key_F5,
@@ -161,15 +161,15 @@ void TCardTable::CreateActions()
         {&actEmail, "actEmail", "Письмо автору", "Отправить письмо автору программы", EmailIcon(), QKeySequence(),
          &TCardTable::actEmailExecute},
     };
-    for (const Spec& spec : specs) {
-        auto* action = new QAction(spec.icon, QString::fromUtf8(spec.caption), this);
-        action->setObjectName(QString::fromLatin1(spec.name));
-        action->setToolTip(QString::fromUtf8(spec.hint));
-        action->setStatusTip(QString::fromUtf8(spec.hint));
-        action->setShortcut(spec.shortcut);
+    for (const TActionInfo& info : actions) {
+        auto* action = new QAction(info.icon, QString::fromUtf8(info.caption), this);
+        action->setObjectName(QString::fromLatin1(info.name));
+        action->setToolTip(QString::fromUtf8(info.hint));
+        action->setStatusTip(QString::fromUtf8(info.hint));
+        action->setShortcut(info.shortcut);
         action->setShortcutContext(Qt::ApplicationShortcut);
-        connect(action, &QAction::triggered, this, spec.handler);
-        *spec.action = action;
+        connect(action, &QAction::triggered, this, info.handler);
+        *info.action = action;
     }
     for (QAction* later : {actOptions, actShowTop, actAbout})
         later->setEnabled(false);
