@@ -1,16 +1,15 @@
 // "Кавенда" на троих: a Durak card game for three seats.
 // Creates the application and the table window, then runs the message loop.
-#include <QApplication>
-
 #include "game/untSound.h"
+#include "ui/untApplication.h"
 #include "ui/untMain.h"
 #include "ui/untSoundPlayer.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kavenda3"));
-    QApplication::setApplicationDisplayName(QStringLiteral("\"Кавенда\" на троих!"));
+    TKavendaApplication app(argc, argv);
+    TKavendaApplication::setApplicationName(QStringLiteral("kavenda3"));
+    TKavendaApplication::setApplicationDisplayName(QStringLiteral("\"Кавенда\" на троих!"));
 
     TQtSoundPlayer sounds;
     SetSoundPlayer(&sounds);

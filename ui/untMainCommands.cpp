@@ -103,7 +103,14 @@ void TCardTable::actNewGameExecute()
         if (!RegisterPlayer(dialog))
             return;
     }
-    CardGame.Play();
+    try {
+        CardGame.Play();
+    } catch (...) {
+        // An error inside the game ends it; the error goes on to the
+        // application's handler, which shows it, and the program goes on.
+        CardGame.Finish();
+        throw;
+    }
     CardGame.Finish();
     ShowTotals();
     MergeSeats();
