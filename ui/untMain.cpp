@@ -171,8 +171,6 @@ void TCardTable::CreateActions()
         connect(action, &QAction::triggered, this, info.handler);
         *info.action = action;
     }
-    for (QAction* later : {actOptions, actShowTop, actAbout})
-        later->setEnabled(false);
 
     QMenu* game = menuBar()->addMenu(QStringLiteral("&Игра"));
     game->setObjectName(QStringLiteral("Game"));

@@ -14,8 +14,11 @@
 #include "settings/untOptionsFile.h"
 #include "settings/untSettingsPath.h"
 #include "ui/untLinks.h"
+#include "ui/untAbout.h"
 #include "ui/untMain.h"
+#include "ui/untOptionsDlg.h"
 #include "ui/untRegistrDlg.h"
+#include "ui/untTopDlg.h"
 
 bool TCardTable::FormShow()
 {
@@ -33,6 +36,10 @@ bool TCardTable::FormShow()
     CardTable = this;
     LoadOptions(SettingsLocation().LoadPath());
     ApplyOptions();
+    // The top ten comes first, with its registration button; the table
+    // appears once it is closed.
+    if (TopOnStart)
+        ShowTopForRegistration(this);
     if (Spy)
         mmDebug->show();
     Shown = true;
@@ -141,8 +148,17 @@ void TCardTable::actEmailExecute()
         QUrl(QStringLiteral("mailto:%1?subject=About%20Kavenda3").arg(QString::fromLatin1(AuthorEmail))));
 }
 
-// The options dialog, the top ten and the about box come with their windows;
-// until then their commands stay disabled.
-void TCardTable::actOptionsExecute() {}
-void TCardTable::actShowTopExecute() {}
-void TCardTable::actAboutExecute() {}
+void TCardTable::actOptionsExecute()
+{
+    ShowOptions(this);
+}
+
+void TCardTable::actShowTopExecute()
+{
+    ShowTop(this);
+}
+
+void TCardTable::actAboutExecute()
+{
+    ShowAbout(this);
+}

@@ -15,7 +15,14 @@ cd "$1"
 ./kavenda3 & pid=$!
 window=
 for i in $(seq 100); do
-    window=$(xdotool search --name "Кавенда" 2>/dev/null | head -n 1) || true
+    # With a fresh settings file the top ten opens first; it is closed as a
+    # person would, with Escape.
+    top=$(xdotool search --onlyvisible --name "Топ 10" 2>/dev/null | head -n 1) || true
+    if [ -n "$top" ]; then
+        xdotool windowfocus --sync "$top" 2>/dev/null || true
+        xdotool key Escape
+    fi
+    window=$(xdotool search --onlyvisible --name "Кавенда" 2>/dev/null | head -n 1) || true
     [ -n "$window" ] && break
     sleep 0.1
 done

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         ResetSettings();
+        TopOnStart = false;  // no top ten before the window: nobody would close it
         AnimateMoving = false;
         AnimatePerevorot = false;
         SoundEnabled = false;

@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         ResetSettings();
+        TopOnStart = false;  // no top ten before the window: nobody would close it
         OptionValues = TOptionValues();
         ResetCardState();
         table = std::make_unique<TCardTable>();

@@ -59,6 +59,7 @@ bool HumanClick(const TCardTable& table, QPoint& at)
 TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
 {
     ResetSettings();
+    TopOnStart = false;  // no top ten before the window: nobody would close it
     AnimateMoving = false;
     AnimatePerevorot = false;
     AnimateSelecting = false;
