@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "game/untRandom.h"
@@ -91,6 +92,20 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+namespace {
+
+// "https://host/" shown as "host".
+QString ShownAddress(const char* address)
+{
+    QString shown = QString::fromLatin1(address);
+    shown.remove(QRegularExpression(QStringLiteral("^[a-z]+://")));
+    if (shown.endsWith(QLatin1Char('/')))
+        shown.chop(1);
+    return shown;
+}
+
+}  // namespace
+
 TfrmAbout::TfrmAbout(QWidget* parent, const TCardPictures* pictures)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Pictures(pictures)
 {
@@ -108,10 +123,12 @@ TfrmAbout::TfrmAbout(QWidget* parent, const TCardPictures* pictures)
     lblMail->setGeometry(72, 83, 316, 13);
     connect(lblMail, &TLinkLabel::clicked, this, &TfrmAbout::lblMailClick);
 
-    lblWWW = new TLinkLabel(
-        QStringLiteral("Страница программы в Интернет: %1").arg(QString::fromLatin1(HomePageAddress)), 12, this);
+    // The address is shown without its scheme, and the label spans the box:
+    // at 12 pixels the whole line would not fit the original 316.
+    lblWWW = new TLinkLabel(QStringLiteral("Страница программы в Интернет: %1").arg(ShownAddress(HomePageAddress)), 12,
+                            this);
     lblWWW->setObjectName(QStringLiteral("lblWWW"));
-    lblWWW->setGeometry(72, 104, 316, 13);
+    lblWWW->setGeometry(7, 103, 374, 16);
     connect(lblWWW, &TLinkLabel::clicked, this, &TfrmAbout::lblWWWClick);
 
     auto* bevel = new QFrame(this);

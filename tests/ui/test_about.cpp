@@ -107,8 +107,8 @@ TEST_F(About, TheLabelsAreEmptyUntilShownThenCarryTheBuildsNameAndVersion)
     EXPECT_TRUE(box.lblNazv->text().contains(QStringLiteral("Кавенда")));
     EXPECT_FALSE(box.lblCopyright->text().isEmpty());
     EXPECT_EQ(box.lblMail->text(), QStringLiteral("E-mail: ") + QString::fromLatin1(AuthorEmail));
-    EXPECT_EQ(box.lblWWW->text(),
-              QStringLiteral("Страница программы в Интернет: ") + QString::fromLatin1(HomePageAddress));
+    EXPECT_EQ(box.lblWWW->text(), QStringLiteral("Страница программы в Интернет: kavenda3.example.org"))
+        << "the address without its scheme";
 }
 
 TEST_F(About, ControlsSitWhereTheBoxWasDesigned)
@@ -119,7 +119,7 @@ TEST_F(About, ControlsSitWhereTheBoxWasDesigned)
         QRect place;
     } cases[] = {
         {"lblNazv", {72, -1, 313, 34}},  {"lblVersion", {64, 31, 324, 26}}, {"lblCopyright", {72, 62, 316, 19}},
-        {"lblMail", {72, 83, 316, 13}},  {"lblWWW", {72, 104, 316, 13}},    {"Bevel1", {7, 129, 373, 3}},
+        {"lblMail", {72, 83, 316, 13}},  {"lblWWW", {7, 103, 374, 16}},    {"Bevel1", {7, 129, 373, 3}},
         {"OK", {130, 206, 146, 27}},
     };
     for (const auto& c : cases) {
