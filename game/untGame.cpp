@@ -39,6 +39,16 @@ void CreateGameHolders(int w, int h)
     NumPlayers = 3;
 }
 
+void ReleaseGameHolders()
+{
+    Deck.reset();
+    Discard.reset();
+    TableHolder.reset();
+    for (auto& gamer : Gamers)
+        gamer.reset();
+    GameRunning = false;
+}
+
 void TDurak::Setup()
 {
     if (GameRunning)

@@ -115,6 +115,8 @@ extern bool Took;
 // Creates the six holders of a game, empty, laid out for a table area of
 // width w and height h; the holders of the previous game are discarded.
 void CreateGameHolders(int w, int h);
+// Releases them: no game is in progress any more.
+void ReleaseGameHolders();
 
 // Seat order and the rules of a bout.
 int NextPlayer(int start);

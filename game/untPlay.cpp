@@ -105,12 +105,7 @@ void TDurak::AbortEnding()
 void TDurak::Finish()
 {
     CardTable->SetCursor(TCursor::Default);
-    Deck.reset();
-    Discard.reset();
-    TableHolder.reset();
-    for (auto& gamer : Gamers)
-        gamer.reset();
-    GameRunning = false;
+    ReleaseGameHolders();
 }
 
 void TDurak::UpdateStats(int seat, int wins, int losses)

@@ -79,14 +79,7 @@ protected:
         CardTable = savedTable;
     }
 
-    static void ReleaseHolders()
-    {
-        Deck.reset();
-        Discard.reset();
-        TableHolder.reset();
-        for (auto& gamer : Gamers)
-            gamer.reset();
-    }
+    static void ReleaseHolders() { ReleaseGameHolders(); }
 
     // Fresh holders laid out as in a game (the computer players' hands sorted
     // highest first), filled with the layout; Attacker and Defender set; the

@@ -50,12 +50,7 @@ protected:
     static void ResetEngine()
     {
         CardGame = TDurak();
-        Deck.reset();
-        Discard.reset();
-        TableHolder.reset();
-        for (auto& gamer : Gamers)
-            gamer.reset();
-        GameRunning = false;
+        ReleaseGameHolders();
         NumPlayers = 3;
         Leader = Attacker = Defender = Loser = NoSeat;
         Took = false;

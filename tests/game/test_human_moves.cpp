@@ -108,12 +108,7 @@ protected:
 
     void TearDown() override
     {
-        Deck.reset();
-        Discard.reset();
-        TableHolder.reset();
-        for (auto& gamer : Gamers)
-            gamer.reset();
-        GameRunning = false;
+        ReleaseGameHolders();
         CardGame.State = gsOver;
         ResetHover();
         Leader = Attacker = Defender = Loser = NoSeat;
@@ -229,11 +224,7 @@ TEST_F(HumanMoves, HitAreaTriesDeckDiscardTableThenSeatsInOrder)
 
 TEST_F(HumanMoves, HitAreaWithoutAGameIsNowhere)
 {
-    Deck.reset();
-    Discard.reset();
-    TableHolder.reset();
-    for (auto& gamer : Gamers)
-        gamer.reset();
+    ReleaseGameHolders();
     EXPECT_EQ(HitArea(OnDeck.X, OnDeck.Y), 255);
     EXPECT_EQ(HitArea(10, 300), 255);
 }
