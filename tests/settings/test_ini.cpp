@@ -2,6 +2,8 @@
 // numbers, what cannot be decoded or stored, hostile input, and the save.
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 #include "game/untCodePage.h"
 #include "settings/untIniFile.h"
 
@@ -72,23 +74,6 @@ std::vector<std::string> FolderListing(const fs::path& folder)
     return names;
 }
 
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kavenda-ini-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        Path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-    fs::path Path;
-};
 
 class ScopedUmask {
 public:
@@ -175,7 +160,7 @@ TEST(IniBytes, FileOfTheWindowsProgramReadsAndSavesBackWithoutLoss)
     }
     EXPECT_EQ(ini.ToBytes(), original);
 
-    TempFolder folder;
+    TTempFolder folder;
     const fs::path copy = folder.Path / "kavenda3.INI";
     ini.Save(copy.string());
     EXPECT_EQ(ReadBytes(copy), original);
@@ -494,7 +479,7 @@ TEST(IniRobust, HugeFilesAreReadWhole)
 
 TEST(IniRobust, FilesThatCannotBeReadLoadEmpty)
 {
-    TempFolder folder;
+    TTempFolder folder;
     const fs::path fifo = folder.Path / "fifo.INI";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     WriteBytes(folder.Path / "empty.INI", "");
@@ -513,7 +498,7 @@ TEST(IniSave, NewFileGetsItsModeFromTheUmask)
 {
     const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {027, 0640}, {077, 0600}, {0, 0644}};
     for (const auto& [mask, mode] : cases) {
-        TempFolder folder;
+        TTempFolder folder;
         const fs::path path = folder.Path / "kavenda3.INI";
         TIniFile ini;
         ini.WriteInteger("Game", "mGamerCard", 6);
@@ -532,7 +517,7 @@ TEST(IniSave, NewFileGetsItsModeFromTheUmask)
 TEST(IniSave, ReplacesTheOldFileKeepingItsMode)
 {
     for (const mode_t mode : {0600, 0664, 0640}) {
-        TempFolder folder;
+        TTempFolder folder;
         const fs::path path = folder.Path / "kavenda3.INI";
         WriteBytes(path, "[Game]\nmGamerCard=6\n; mine\n");
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
@@ -549,7 +534,7 @@ TEST(IniSave, ReplacesTheOldFileKeepingItsMode)
 
 TEST(IniSave, SymbolicLinkStaysALink)
 {
-    TempFolder folder;
+    TTempFolder folder;
     fs::create_directory(folder.Path / "real");
     const fs::path real = folder.Path / "real" / "kavenda3.INI";
     const fs::path link = folder.Path / "kavenda3.INI";
@@ -577,7 +562,7 @@ TEST(IniSave, FolderThatCannotBeWrittenThrowsNamingTheFile)
 {
     // Tests run as root, whom permission bits do not stop; these places
     // cannot take a file whoever asks.
-    TempFolder folder;
+    TTempFolder folder;
     WriteBytes(folder.Path / "plain", "not a folder");
     fs::create_directories(folder.Path / "taken.INI" / "inside");
     const fs::path paths[] = {
@@ -596,7 +581,7 @@ TEST(IniSave, FolderThatCannotBeWrittenThrowsNamingTheFile)
 
 TEST(IniSave, ReadOnlyFileIsNotReplaced)
 {
-    TempFolder folder;
+    TTempFolder folder;
     const fs::path path = folder.Path / "kavenda3.INI";
     const std::string old = "[Game]\r\nmGamerCard=6\r\n";
     WriteBytes(path, old);
@@ -634,7 +619,7 @@ TEST(IniSave, ReadOnlyFileIsNotReplaced)
 
 TEST(IniSave, RelativePathIsNamedInFullInTheMessage)
 {
-    TempFolder folder;
+    TTempFolder folder;
     const fs::path oldCwd = fs::current_path();
     fs::current_path(folder.Path);
     TIniFile ini;
@@ -649,7 +634,7 @@ TEST(IniSave, WriteCutShortLeavesTheOldFileWhole)
 {
     // A file size limit stops even root's writes part way, as a full disk
     // would; the signal it raises is ignored so that write() reports it.
-    TempFolder folder;
+    TTempFolder folder;
     const fs::path path = folder.Path / "kavenda3.INI";
     const std::string old = "[Game]\r\nmGamerCard=6\r\n";
     WriteBytes(path, old);

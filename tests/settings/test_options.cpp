@@ -2,6 +2,8 @@
 // the settings.
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -37,30 +39,6 @@ namespace fs = std::filesystem;
 // ------------------------------------------------------------------ helpers
 
 // A folder of its own for every test, removed afterwards.
-class TTempFolder {
-public:
-    TTempFolder()
-    {
-        static std::atomic<int> counter{0};
-        Path = fs::temp_directory_path() /
-               ("kavenda-options-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(Path);
-    }
-    ~TTempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-    std::string File(const std::string& name) const { return (Path / name).string(); }
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Path))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
-    fs::path Path;
-};
 
 std::string ReadBytes(const std::string& path)
 {

@@ -1,6 +1,8 @@
 // Where the settings file is read and written.
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
+
 #include "settings/untIniFile.h"
 #include "settings/untSettingsPath.h"
 
@@ -14,22 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kavenda-path-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        Path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-    fs::path Path;
-};
 
 TEST(SettingsPath, FileBesideTheExecutableTakesItsName)
 {
@@ -94,7 +80,7 @@ TEST(SettingsPath, UnwritableFolderMovesTheFileToTheUserConfigFolder)
 
 TEST(SettingsPath, UsersOwnFileIsReadFirstWhenItExists)
 {
-    TempFolder folder;
+    TTempFolder folder;
     const fs::path own = folder.Path / "cfg" / "kavenda3.INI";
     const fs::path shipped = folder.Path / "kavenda3.INI";
     const TSettingsLocation location{own.string(), shipped.string()};
@@ -123,7 +109,7 @@ TEST(SettingsPath, RunningProgramKeepsItsFileBesideItWhenItCan)
 
 TEST(SettingsPath, FolderForTheFileIsMadeForTheUserOnly)
 {
-    TempFolder folder;
+    TTempFolder folder;
     const fs::path path = folder.Path / "home" / ".config" / "kavenda3" / "kavenda3.INI";
     const mode_t oldMask = ::umask(022);
     MakeFolderFor(path.string());
