@@ -111,6 +111,15 @@ bool TSeatMouse::Fail(std::string text)
     return false;
 }
 
+// Leaves a mouse move over the aimed spot for the engine, as the window does.
+void TSeatMouse::PostMove(const TIntent& intent)
+{
+    CardGame.MoveCardAt = static_cast<std::int8_t>(intent.CardAt);
+    CardGame.MoveX = intent.X;
+    CardGame.MoveY = intent.Y;
+    CardGame.MovePending = true;
+}
+
 bool TSeatMouse::OnEvents(std::int64_t moves)
 {
     if (!SeatsTurn()) {
@@ -160,10 +169,7 @@ bool TSeatMouse::OnEvents(std::int64_t moves)
         if (!Aim(glance))
             return false;
         GlancedCard = glance.Card;
-        CardGame.MoveCardAt = static_cast<std::int8_t>(glance.CardAt);
-        CardGame.MoveX = glance.X;
-        CardGame.MoveY = glance.Y;
-        CardGame.MovePending = true;
+        PostMove(glance);
         Phase = TPhase::Glanced;
         MovesAtPhase = moves;
         return true;
@@ -171,10 +177,7 @@ bool TSeatMouse::OnEvents(std::int64_t moves)
 
     if (!Choose(Intent))
         return false;
-    CardGame.MoveCardAt = static_cast<std::int8_t>(Intent.CardAt);
-    CardGame.MoveX = Intent.X;
-    CardGame.MoveY = Intent.Y;
-    CardGame.MovePending = true;
+    PostMove(Intent);
     Phase = TPhase::Moved;
     MovesAtPhase = moves;
     return true;

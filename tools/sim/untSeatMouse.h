@@ -95,6 +95,7 @@ private:
     bool AITake();
 
     bool Aim(TIntent& intent);
+    void PostMove(const TIntent& intent);
     bool ExpectHint();
     bool ExpectGlanceHint();
     int GlancedCard = -1;
