@@ -10,4 +10,5 @@ apt-get install -y --no-install-recommends \
     libgtest-dev libgmock-dev libbenchmark-dev \
     libsodium-dev \
     clang-14 libclang-rt-14-dev \
-    xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation
+    xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation \
+    python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus
