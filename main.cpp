@@ -1,5 +1,7 @@
 // "Кавенда" на троих: a Durak card game for three seats.
 // Creates the application and the table window, then runs the message loop.
+#include <QIcon>
+
 #include "game/untSound.h"
 #include "ui/untApplication.h"
 #include "ui/untMain.h"
@@ -10,6 +12,8 @@ int main(int argc, char* argv[])
     TKavendaApplication app(argc, argv);
     TKavendaApplication::setApplicationName(QStringLiteral("kavenda3"));
     TKavendaApplication::setApplicationDisplayName(QStringLiteral("\"Кавенда\" на троих!"));
+    TKavendaApplication::setDesktopFileName(QStringLiteral("kavenda3"));
+    TKavendaApplication::setWindowIcon(QIcon(QStringLiteral(":/kavenda3.png")));
 
     TQtSoundPlayer sounds;
     SetSoundPlayer(&sounds);
