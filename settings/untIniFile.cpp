@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -420,6 +422,99 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// A save writes the whole file under a temporary name beside the target,
+// target + TempMarker + six random letters, and renames it over the target.
+// The marker keeps the name apart from anything a person would call a copy
+// of the file ("kavenda3.INI.backup" ends in six letters too), because
+// files of that name are cleared away as unfinished saves.
+constexpr std::string_view TempMarker = ".saving-";
+constexpr std::size_t TempRandomLength = 6;  // mkstemp's "XXXXXX"
+
+bool IsTempLetter(char c)
+{
+    // The letters mkstemp draws from.
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether a name in the target's folder is that of one of its temporary files.
+bool IsTempName(std::string_view name, std::string_view targetName)
+{
+    if (name.size() != targetName.size() + TempMarker.size() + TempRandomLength ||
+        name.substr(0, targetName.size()) != targetName ||
+        name.substr(targetName.size(), TempMarker.size()) != TempMarker)
+        return false;
+    for (const char c : name.substr(targetName.size() + TempMarker.size()))
+        if (!IsTempLetter(c))
+            return false;
+    return true;
+}
+
+bool LockFile(int fd, int how)
+{
+    int result;
+    do
+        result = ::flock(fd, how);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// The program killed, or the machine stopped, between making a temporary
+// file and renaming it leaves the file behind, and nothing else would ever
+// remove it: each save clears away those of earlier saves of the same target.
+// Only what can be nothing else goes: a temporary file's exact name, a
+// regular file of ours with no other link, that no save holds locked (every
+// save keeps its own file locked until it has renamed it, so another copy of
+// the program saving the same file at this moment keeps it). Whatever cannot
+// be checked, on a file system without locks for one, stays.
+void RemoveUnfinishedSaves(const std::string& target)
+{
+    const std::filesystem::path targetPath(target);
+    const std::string targetName = targetPath.filename().string();
+    const std::string folder = targetPath.parent_path().string();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name, targetName))
+            continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        struct stat named {};
+        // The name must still be the file that was checked and locked: a
+        // save that renamed it away meanwhile may have left the name free.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+            opened.st_nlink == 1 && LockFile(fd, LOCK_EX | LOCK_NB) &&
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// A new temporary file for target, locked, its name in temp; -1 on failure.
+// Another save clearing away unfinished ones may take the file in the
+// instant before it is locked and remove it; then another is made. Where
+// the file system has no locks the file is used unlocked, and no save there
+// removes anything.
+int MakeTempFile(const std::string& target, std::string& temp)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        temp = target + std::string(TempMarker) + std::string(TempRandomLength, 'X');
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        struct stat st {};
+        if (!LockFile(fd, LOCK_EX) || (::fstat(fd, &st) == 0 && st.st_nlink > 0))
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 // Puts bytes at target through a temporary file beside it, so that the old
 // file is either wholly replaced or not touched at all. False on failure, with
 // the temporary file removed.
@@ -433,8 +528,9 @@ bool ReplaceFile(const std::string& target, std::string_view bytes)
     if (hadOld && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
 
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    RemoveUnfinishedSaves(target);
+    std::string temp;
+    const int fd = MakeTempFile(target, temp);
     if (fd < 0)
         return false;
     // mkstemp creates the file 0600; give it the old file's bits and owner,
@@ -444,12 +540,15 @@ bool ReplaceFile(const std::string& target, std::string_view bytes)
     if (ok && hadOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
         (void)!::fchown(fd, old.st_uid, old.st_gid);  // best effort: only root may give a file away
     ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    // Renamed while still open, so that its lock covers the file until it
+    // has its final name. fsync has already reported any error of writing it
+    // out, which is what closing could still report.
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    if (!ok)
         ::unlink(temp.c_str());
+    ::close(fd);
+    if (!ok)
         return false;
-    }
     // Make the rename itself last. The new file is in place whatever happens
     // here, so a folder that cannot be flushed is not reported as a failure.
     const std::string folder = std::filesystem::path(target).parent_path().string();

@@ -31,6 +31,10 @@ public:
     std::string ToBytes() const;
     // Writes the file atomically (a temporary file in the same folder, flushed
     // to disk, renamed over the old one). Throws EIniWriteError on failure.
+    // The temporary file is named after the file, with ".saving-" and six
+    // random letters ("kavenda3.INI.saving-Ab3dE9"); such files left by
+    // earlier saves that never finished (the program was killed part way)
+    // are removed, unless a save still holds them.
     void Save(const std::string& path) const;
 
     // Section and key names match regardless of letter case; values are read

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -653,6 +655,77 @@ TEST(IniSave, WriteCutShortLeavesTheOldFileWhole)
 
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST(IniSave, ClearsAwayUnfinishedSavesOfTheFileAndNothingElse)
+{
+    // A save killed part way leaves its temporary file; the next save of the
+    // same file removes it, and keeps everything that might be anyone else's.
+    TTempFolder folder;
+    const fs::path path = folder.Path / "kavenda3.INI";
+    WriteBytes(path, "[Game]\r\nmGamerCard=6\r\n");
+    const struct {
+        const char* name;
+        const char* what;  // "file", "held" (a save holds it), "link", "folder", "linked" (a second name), "foreign"
+        bool removed;
+    } cases[] = {
+        {"kavenda3.INI.saving-Ab3dE9", "file", true},
+        {"kavenda3.INI.saving-000000", "file", true},
+        {"kavenda3.INI.saving-zzzzzz", "file", true},
+        {"kavenda3.INI.saving-held01", "held", false},
+        {"kavenda3.INI.saving-link01", "link", false},
+        {"kavenda3.INI.saving-dir001", "folder", false},
+        {"kavenda3.INI.saving-hard01", "linked", false},
+        {"kavenda3.INI.saving-other1", "foreign", false},
+        {"kavenda3.INI.backup", "file", false},
+        {"kavenda3.INI.Ab3dE9", "file", false},
+        {"kavenda3.INI.saving-Ab3dE", "file", false},
+        {"kavenda3.INI.saving-Ab3dE9x", "file", false},
+        {"kavenda3.INI.saving-Ab3d_9", "file", false},
+        {"kavenda3.INI.saving-Ab3d\xD0\x99", "file", false},
+        {"kavenda3.ini.saving-Ab3dE9", "file", false},
+        {"other.INI.saving-Ab3dE9", "file", false},
+        {"saving-Ab3dE9", "file", false},
+    };
+    fs::create_directory(folder.Path / "elsewhere");
+    WriteBytes(folder.Path / "elsewhere" / "target", "pointed at");
+    std::vector<std::string> kept{"elsewhere", "kavenda3.INI"};
+    int held = -1;
+    for (const auto& c : cases) {
+        const fs::path entry = folder.Path / c.name;
+        const std::string what = c.what;
+        if (what == "link") {
+            fs::create_symlink(folder.Path / "elsewhere" / "target", entry);
+        } else if (what == "folder") {
+            fs::create_directory(entry);
+        } else {
+            WriteBytes(entry, "[Game]\r\nmGam");
+            if (what == "held") {
+                held = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_EQ(::flock(held, LOCK_EX), 0);
+            } else if (what == "linked") {
+                fs::create_hard_link(entry, folder.Path / "elsewhere" / "second name");
+            } else if (what == "foreign") {
+                // Only root can make a file that is someone else's.
+                if (::geteuid() != 0)
+                    continue;
+                ASSERT_EQ(::chown(entry.c_str(), 65534, 65534), 0);
+            }
+        }
+        if (!c.removed)
+            kept.push_back(c.name);
+    }
+
+    TIniFile ini = TIniFile::Load(path.string());
+    ini.WriteInteger("Game", "mGamerCard", 8);
+    ini.Save(path.string());
+    ::close(held);
+
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(FolderListing(folder.Path), kept);
+    EXPECT_EQ(ReadBytes(path), "[Game]\r\nmGamerCard=8\r\n");
+    EXPECT_EQ(ReadBytes(folder.Path / "elsewhere" / "target"), "pointed at");
+    EXPECT_EQ(ReadBytes(folder.Path / "elsewhere" / "second name"), "[Game]\r\nmGam");
 }
 
 }  // namespace
