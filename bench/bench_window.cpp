@@ -1,20 +1,25 @@
 // The table window's costs, measured off screen: the CPU time of one
 // animation frame while the 18 cards of the opening deal fly, the CPU a game
-// uses while it waits for the human, and the time from creating the window
-// to its first showing.
+// uses while it waits for the human, the time from creating the window to
+// its first showing, and the memory the process holds once a whole game has
+// been played in the window.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
 
 #include "game/untGame.h"
 #include "game/untRandom.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
+#include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
+#include "tests/ui/WindowPerson.h"
 
 namespace {
 
@@ -117,6 +122,71 @@ void BM_StartUpToFirstShow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartUpToFirstShow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A line of /proc/self/status such as "VmRSS:   61234 kB", in MiB; -1 when
+// the line is missing (not Linux).
+double StatusMiB(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    return -1;
+}
+
+// The memory a player's process holds after one whole game: the window
+// shown, every card dealt, flown, turned and drawn, the clicks sent as mouse
+// events, the play-again question answered "no". Run it alone
+// (--benchmark_filter) so that no other measurement's memory is counted.
+// The animations stay on, as a player has them, at the fastest settings
+// the options allow (30 frames a second, 2000 pixels a second); the frames
+// are then drawn every 2 ms rather than every 33, so that the game takes
+// seconds, not a minute, with the same pictures drawn. Sound is off, so the
+// audio backend's memory is not in the figure.
+void BM_ResidentAfterAGame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ResetSettings();
+        TopOnStart = false;
+        SoundEnabled = false;
+        FrameTime = FrameTimeFromCadrSec(30);
+        MoveVelocity = 2000;
+        OptionValues = TOptionValues();
+        ResetRecords();
+
+        TCardTable table;
+        if (!table.FormShow())
+            return state.SkipWithError("the window would not start");
+        table.SetAnimInterval(2);
+        table.show();
+        if (!QTest::qWaitForWindowExposed(&table))
+            return state.SkipWithError("the window was never shown");
+        RandSeed(20261213);  // the same game every run
+        Seats[0].Name = "Игрок";
+        bool over = false;
+        table.MessageBoxHook = [&over](const std::string&, const std::string& caption, TMsgIcon, TMsgButtons) {
+            if (caption != "Игра завершена")
+                return TModalResult::Ok;
+            over = true;
+            return TModalResult::No;
+        };
+        TWindowPerson person(table);
+        person.Start();
+        table.actNewGameExecute();
+        person.Stop();
+        // What the game left for later (deferred deletes, repaints) is done
+        // before the figure is read, as it would be in the idle program.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (!over)
+            return state.SkipWithError("the game did not reach the play-again question");
+        state.counters["rss_mib"] = StatusMiB("VmRSS");
+        state.counters["peak_rss_mib"] = StatusMiB("VmHWM");
+        state.counters["clicks"] = person.Clicks;
+    }
+}
+BENCHMARK(BM_ResidentAfterAGame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

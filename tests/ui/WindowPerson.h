@@ -1,0 +1,93 @@
+// A person playing at the real table window: now and then, when it is his
+// turn, one click sent as mouse events, on the first card he may play, else
+// on the deck (to pass, or to send a covered table away) or on the table's
+// last card (to give up). Shared by the window's tests and benchmarks.
+#pragma once
+
+#include <QPoint>
+#include <QTest>
+#include <QTimer>
+
+#include "game/untGame.h"
+#include "ui/untMain.h"
+
+class TWindowPerson {
+public:
+    explicit TWindowPerson(TCardTable& table, int intervalMs = 3) : Table(table)
+    {
+        Timer.setInterval(intervalMs);
+        QObject::connect(&Timer, &QTimer::timeout, [this] { ClickIfHisTurn(); });
+        // A game that never ends must not hang a test: it is stopped after
+        // a few minutes, by a timer that dies with the person.
+        Deadline.setSingleShot(true);
+        QObject::connect(&Deadline, &QTimer::timeout, [] { CardGame.Aborted = true; });
+    }
+
+    void Start()
+    {
+        Timer.start();
+        Deadline.start(180000);
+    }
+    void Stop()
+    {
+        Timer.stop();
+        Deadline.stop();
+    }
+
+    int Clicks = 0;
+
+private:
+    // A point of the card that the mouse would hit: in a fanned hand only the
+    // left strip of a card shows, so look along its middle line for a visible spot.
+    QPoint VisiblePointOf(TCard card) const
+    {
+        const TRect& r = CardSprites[card].Place;
+        const int y = (r.Top + r.Bottom) / 2;
+        for (int x = r.Left; x < r.Right; ++x)
+            if (Table.CardAt(x, y) == card)
+                return {x + Table.TableRect.Left, y + Table.TableRect.Top};
+        return {(r.Left + r.Right) / 2 + Table.TableRect.Left, y + Table.TableRect.Top};
+    }
+
+    // Where the person would click now; false when it is not his turn.
+    bool ChooseClick(QPoint& at) const
+    {
+        const std::uint8_t state = CardGame.State;
+        const bool attacking = (state == gsAttack || state == gsThrowIn) && Attacker == hHuman;
+        const bool defending = (state == gsDefend || state == gsDecide) && Defender == hHuman;
+        if (!GameRunning || !Gamers[0] || (!attacking && !defending))
+            return false;
+        const TGamer& hand = *Gamers[0];
+        if (state != gsDecide)
+            for (int p = 0; p < hand.Count; ++p) {
+                const bool may = state == gsAttack    ? CanAttack(0, p)
+                                 : state == gsThrowIn ? CanThrowIn(0, p)
+                                                      : CanDefend(0, p);
+                if (may) {
+                    at = VisiblePointOf(hand.Cards[p]);
+                    return true;
+                }
+            }
+        if (state == gsDefend) {
+            at = VisiblePointOf(TableHolder->Cards[TableHolder->Count - 1]);
+            return true;
+        }
+        at = {(Deck->Area.Left + Deck->Area.Right) / 2 + Table.TableRect.Left,
+              Deck->Area.Top + 2 + Table.TableRect.Top};
+        return true;
+    }
+
+    void ClickIfHisTurn()
+    {
+        QPoint at;
+        if (CardGame.ClickPending || !ChooseClick(at))
+            return;
+        QTest::mouseMove(Table.centralWidget(), at);
+        QTest::mouseClick(Table.centralWidget(), Qt::LeftButton, {}, at);
+        ++Clicks;
+    }
+
+    TCardTable& Table;
+    QTimer Timer;
+    QTimer Deadline;
+};
