@@ -234,3 +234,58 @@ class Program:
         area = next(n for n in children(frame) if role(n) == "filler")
         x, y = origin(area)
         return x, y + 53
+
+
+# --- additions for drivers that do not know what is on the screen ----------
+
+def showing(acc):
+    """Whether a window or control is on the screen now (a hidden dialog
+    stays on the accessibility bus between its showings)."""
+    try:
+        return acc.get_state_set().contains(Atspi.StateType.SHOWING)
+    except gi.repository.GLib.Error:
+        return False
+
+
+def active(acc):
+    """Whether a window is the one that has the keyboard."""
+    try:
+        return acc.get_state_set().contains(Atspi.StateType.ACTIVE)
+    except gi.repository.GLib.Error:
+        return False
+
+
+def extents(acc):
+    """(x, y, width, height) of a node on the screen; zeros when unknown."""
+    try:
+        box = acc.get_extents(Atspi.CoordType.SCREEN)
+        return box.x, box.y, box.width, box.height
+    except gi.repository.GLib.Error:
+        return 0, 0, 0, 0
+
+
+def xdotool_chain(args, timeout=120):
+    """One xdotool run of many chained commands; returns whether it succeeded."""
+    try:
+        done = subprocess.run(["xdotool", *map(str, args)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return False
+    return done.returncode == 0
+
+
+def x_windows_of(pid, title):
+    """The shown X windows of a process with exactly this title, bottom to top."""
+    pattern = "^" + "".join("\\" + c if c in "\\.^$|?*+()[]{}" else c for c in title) + "$"
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", pattern],
+                          capture_output=True, text=True).stdout.split()
+
+
+def answers(acc):
+    """Whether the program answers the accessibility bus about acc right now
+    (it does not while its main thread is busy or stuck)."""
+    try:
+        acc.get_extents(Atspi.CoordType.SCREEN)
+        return True
+    except gi.repository.GLib.Error:
+        return False
