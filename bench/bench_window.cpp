@@ -93,9 +93,7 @@ void BM_WaitingForTheHuman(benchmark::State& state)
         QTimer watcher;
         watcher.setInterval(50);
         QObject::connect(&watcher, &QTimer::timeout, [&] {
-            const bool humansTurn = ((CardGame.State == gsAttack || CardGame.State == gsThrowIn) && Attacker == hHuman) ||
-                                    ((CardGame.State == gsDefend || CardGame.State == gsDecide) && Defender == hHuman);
-            if (cpuAtStart < 0 && humansTurn && !table.Animator.Busy()) {
+            if (cpuAtStart < 0 && CardGame.HumansTurn() && !table.Animator.Busy()) {
                 cpuAtStart = CpuSeconds();
                 wall.start();
             } else if (cpuAtStart >= 0 && wall.elapsed() >= 5000) {

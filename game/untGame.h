@@ -77,6 +77,9 @@ public:
     void HandleClick(int card, int x, int y);
     bool CheckHover();
     void ResortHuman();
+    // Whether the human is to act now: he attacks or throws in, or defends
+    // or decides what becomes of the covered table.
+    bool HumansTurn() const;
     // The milliseconds the game loop may sleep before a hover click could fall
     // due, or -1 when none can without another mouse move.
     int HoverWakeDelay() const;

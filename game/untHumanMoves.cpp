@@ -285,13 +285,15 @@ void TDurak::ResortHuman()
     CardTable->SetHighlight(active);
 }
 
+bool TDurak::HumansTurn() const
+{
+    return ((State == gsAttack || State == gsThrowIn) && Attacker == hHuman) ||
+           ((State == gsDefend || State == gsDecide) && Defender == hHuman);
+}
+
 int TDurak::HoverWakeDelay() const
 {
-    if (!AutoOnFly)
-        return -1;
-    const bool humansTurn = ((State == gsAttack || State == gsThrowIn) && Attacker == hHuman) ||
-                            ((State == gsDefend || State == gsDecide) && Defender == hHuman);
-    if (!humansTurn)
+    if (!AutoOnFly || !HumansTurn())
         return -1;
     const bool running = AreaSince != -1 || CardSince != -1 || (HoverCard >= 0 && SameCardSince != -1);
     return running ? HoverPollMilliseconds : -1;

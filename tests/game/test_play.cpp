@@ -16,13 +16,9 @@ TRect CentreOf(const TRect& r)
 // the deck again to send a covered table to the discard pile.
 void ClickForTheHuman()
 {
-    if (!GameRunning || CardGame.ClickPending || !Gamers[0])
+    if (!GameRunning || CardGame.ClickPending || !Gamers[0] || !CardGame.HumansTurn())
         return;
     const std::uint8_t state = CardGame.State;
-    const bool attacking = (state == gsAttack || state == gsThrowIn) && Attacker == hHuman;
-    const bool defending = (state == gsDefend || state == gsDecide) && Defender == hHuman;
-    if (!attacking && !defending)
-        return;
     const TGamer& hand = *Gamers[0];
     auto click = [](int card, const TRect& where) {
         const TRect c = CentreOf(where);

@@ -52,11 +52,9 @@ private:
     // Where the person would click now; false when it is not his turn.
     bool ChooseClick(QPoint& at) const
     {
-        const std::uint8_t state = CardGame.State;
-        const bool attacking = (state == gsAttack || state == gsThrowIn) && Attacker == hHuman;
-        const bool defending = (state == gsDefend || state == gsDecide) && Defender == hHuman;
-        if (!GameRunning || !Gamers[0] || (!attacking && !defending))
+        if (!GameRunning || !Gamers[0] || !CardGame.HumansTurn())
             return false;
+        const std::uint8_t state = CardGame.State;
         const TGamer& hand = *Gamers[0];
         if (state != gsDecide)
             for (int p = 0; p < hand.Count; ++p) {

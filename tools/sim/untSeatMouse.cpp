@@ -91,20 +91,6 @@ const char* CursorName(TCursor cursor)
 
 }  // namespace
 
-bool TSeatMouse::SeatsTurn()
-{
-    switch (CardGame.State) {
-    case gsAttack:
-    case gsThrowIn:
-        return Attacker == hHuman;
-    case gsDefend:
-    case gsDecide:
-        return Defender == hHuman;
-    default:
-        return false;
-    }
-}
-
 bool TSeatMouse::Fail(std::string text)
 {
     Problem = std::move(text);
@@ -122,7 +108,7 @@ void TSeatMouse::PostMove(const TIntent& intent)
 
 bool TSeatMouse::OnEvents(std::int64_t moves)
 {
-    if (!SeatsTurn()) {
+    if (!CardGame.HumansTurn()) {
         Phase = TPhase::Idle;
         AwaitingMove = false;
         return true;

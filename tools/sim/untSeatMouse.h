@@ -55,9 +55,6 @@ public:
     bool Clicked = false;
     std::string DescribeClick() const;
 
-    // Whether seat 0 is to act now.
-    static bool SeatsTurn();
-
 private:
     // Idle: nothing under way. Glanced: the mouse was moved over some card
     // of the hand on its way (the random policy). Moved: the mouse rests on
