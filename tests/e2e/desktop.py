@@ -153,8 +153,10 @@ class Program:
     # --- windows -------------------------------------------------------
 
     def windows(self):
+        """The windows on the screen now. A dialog that was closed may stay on
+        the accessibility bus, hidden, until it is deleted."""
         self.check_alive()
-        return [w for w in children(self.app) if role(w) in ("frame", "dialog", "alert", "window")]
+        return [w for w in children(self.app) if role(w) in ("frame", "dialog", "alert", "window") and showing(w)]
 
     def window(self, title=None, contains=None):
         for w in self.windows():
@@ -184,7 +186,9 @@ class Program:
         return [accessible_name(w) for w in self.windows()]
 
     def dialogs(self):
-        return [w for w in self.windows() if accessible_name(w) != MAIN_TITLE]
+        # The boxes of the program's general error handler bear the main
+        # window's title; only the main window is a frame.
+        return [w for w in self.windows() if role(w) != "frame"]
 
     def text_of(self, window):
         """The texts of a message box, or of any window: its labels."""
@@ -220,8 +224,14 @@ class Program:
 
     # --- the table window ----------------------------------------------
 
-    def main_window(self):
-        return self.wait_window(MAIN_TITLE)
+    def main_window(self, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            frame = next((w for w in self.windows() if role(w) == "frame" and accessible_name(w) == MAIN_TITLE), None)
+            if frame is not None:
+                return frame
+            settle(0.1)
+        raise Failure(f"the main window is not on the screen; open: {self.titles()}")
 
     def label_text(self, contains):
         found = find(self.main_window(), "label", contains=contains)

@@ -184,16 +184,8 @@ class Monkey:
 
     # --- what is on the screen ------------------------------------------
 
-    def open_windows(self):
-        """The shown windows: the main one and dialogs, in the order made."""
-        return [w for w in children(self.program.app)
-                if role(w) in ("frame", "dialog", "alert", "window") and showing(w)]
-
-    def dialogs(self):
-        return [w for w in self.open_windows() if role(w) != "frame"]
-
     def top_dialog(self):
-        shown = self.dialogs()
+        shown = self.program.dialogs()
         if not shown:
             return None
         return next((w for w in shown if active(w)), shown[-1])
@@ -394,10 +386,8 @@ class Monkey:
         """Looks at the screen, answers what needs answering, sends a batch."""
         self.ensure_running()
         self.wait_answering()
-        windows = self.open_windows()
-        for window in windows:
-            if role(window) != "frame":
-                self.read_box(window)
+        for window in self.program.dialogs():
+            self.read_box(window)
         menu = self.open_menu()
         if menu is not None:
             self.answer_menu(menu)
@@ -488,7 +478,7 @@ class Monkey:
         xdotool_chain(["key", "--clearmodifiers", "F10"], timeout=10)
         deadline = time.time() + 30
         while self.program.alive() and time.time() < deadline:
-            for dialog in self.dialogs():
+            for dialog in self.program.dialogs():
                 text = self.program.text_of(dialog)
                 self.read_box(dialog)
                 if QUIT_QUESTION in text:
