@@ -76,6 +76,9 @@ public:
     void HandleMouseMove(int card, int x, int y);
     void HandleClick(int card, int x, int y);
     bool CheckHover();
+    // Passes for the human when he is to lead or add a card and holds none;
+    // returns whether it did.
+    bool PassWithEmptyHand();
     void ResortHuman();
     // Whether the human is to act now: he attacks or throws in, or defends
     // or decides what becomes of the covered table.

@@ -34,6 +34,7 @@ public:
     bool LogoVisible = true;
     int AnimInterval = 0;
     int TableColorApplied = 0;  // how often ApplyTableColor ran
+    int RecordsKept = 0;        // how often KeepRecords ran
 
     // The debug log, as OEM lines; KeepDebug false discards it.
     bool KeepDebug = true;
@@ -72,6 +73,7 @@ public:
     bool LabelsWanted() const override { return KeepLabels; }
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
+    void KeepRecords() override { ++RecordsKept; }
     void ProcessMessages() override;
     void WaitForEvents(int) override { ProcessMessages(); }
 };

@@ -202,6 +202,14 @@ void TDurak::HandleClick(int card, int x, int y)
 
 bool TDurak::CheckHover()
 {
+    // Switched off while a period ran: it must not fire later. Forgetting the
+    // area too lets the next move start afresh once hover clicks are back on.
+    if (!AutoOnFly) {
+        HoverArea = NoSeat;
+        HoverCard = -1;
+        AreaSince = CardSince = SameCardSince = -1;
+        return false;
+    }
     // Nothing can be due without a running period; the clock is not asked.
     if (AreaSince == -1 && CardSince == -1 && SameCardSince == -1)
         return false;
@@ -266,6 +274,21 @@ bool TDurak::CheckHover()
         break;
     }
     return areaDue || cardDue || sameCardDue;
+}
+
+bool TDurak::PassWithEmptyHand()
+{
+    if (Attacker != hHuman || !Gamers[hHuman] || Gamers[hHuman]->Count > 0)
+        return false;
+    // Passing is the only move left: do it for him, as a thrower who runs out
+    // of cards passes by himself, instead of waiting for a click on the deck.
+    if (State == gsAttack && !TableEmpty())
+        Attack(hHuman, -1);
+    else if (State == gsThrowIn)
+        ThrowIn(hHuman, -1);
+    else
+        return false;
+    return true;
 }
 
 void TDurak::ResortHuman()

@@ -69,6 +69,10 @@ bool TDurak::LoopPass()
         handled = true;
     if (Aborted)
         return true;
+    if (PassWithEmptyHand())
+        handled = true;
+    if (Aborted)
+        return true;
     if (ComputerStep())
         handled = true;
     return handled;
@@ -85,19 +89,25 @@ void TDurak::GameOver()
         const bool lost = seat == Loser;
         UpdateStats(seat, !lost && computerLost ? 1 : 0, lost ? 1 : 0);
     }
+    CardTable->KeepRecords();
     ShowTotals();
 }
 
 void TDurak::AbortEnding()
 {
     CardTable->ShowLogo();
-    // Walking away from a game whose deck is dealt out counts as a loss.
-    if (DeckFilled && Deck->Count == 0) {
+    // An abandoned game has no loser: the next one is set up as after a draw,
+    // even when the abort came before the old result had been used up.
+    Loser = NoSeat;
+    // Walking away from a game whose deck is dealt out counts as a loss, but
+    // not for a human who has already gone out and can no longer lose.
+    if (DeckFilled && Deck->Count == 0 && Gamers[hHuman]->Count > 0) {
         CardTable->MessageBox("Вам защитано поражение, поскольку\rВы прервали почти завершенную партию!",
                               "Предупреждение", TMsgIcon::Information, TMsgButtons::Ok);
         UpdateStats(0, 0, 1);
         UpdateStats(1, 0, 0);
         UpdateStats(2, 0, 0);
+        CardTable->KeepRecords();
     }
     SetState(gsOver);
 }

@@ -91,6 +91,11 @@ public:
     virtual TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                                     TMsgButtons buttons) = 0;
 
+    // The seat records have taken a finished (or penalised) game: the window
+    // merges them into the player list and saves it at once, so that a crash
+    // or a kill later in the evening loses no game already played.
+    virtual void KeepRecords() {}
+
     // Handles the window events already waiting and returns.
     virtual void ProcessMessages() = 0;
     // Sleeps until a window event arrives, or the time runs out when

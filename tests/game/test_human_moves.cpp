@@ -700,6 +700,28 @@ TEST_F(HumanMoves, NoHoverClicksWithAutoOnFlyOff)
     EXPECT_TRUE(sounds.Played.empty());
 }
 
+TEST_F(HumanMoves, SwitchingHoverClicksOffStopsAPeriodAlreadyRunning)
+{
+    // The mouse rests on the discard pile; hover clicks are switched off
+    // before the second has passed.
+    Move(-1, OnDiscard);
+    AutoOnFly = false;
+    clock.Now = 1005;
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_EQ(Attacker, 0);
+
+    // Switched on again, the rest counts from the next move, not from the
+    // period that ran before.
+    AutoOnFly = true;
+    EXPECT_FALSE(CardGame.CheckHover());
+    EXPECT_FALSE(Gamers[0]->Passed);
+    Move(-1, OnDiscardElsewhere);
+    clock.Now = 1006;
+    EXPECT_TRUE(CardGame.CheckHover());
+    EXPECT_TRUE(Gamers[0]->Passed);
+}
+
 TEST_F(HumanMoves, RestingOnAnOwnCardPlaysItWithAutoOnSelfFly)
 {
     const TDeal lead{{SevenHearts, NineClubs}, {C(1, 0)}, {C(3, 5)}, {}, {}, {}};

@@ -106,6 +106,7 @@ TEST_F(Play, EveryResultIsRecordedAsTheRulesSay)
     };
     CardGame.Play();
     EXPECT_EQ(gamesEnded, 40);
+    EXPECT_EQ(table.RecordsKept, 40) << "every game's result is saved as soon as it is known";
     EXPECT_GT(humanLosses, 0);
     EXPECT_GT(computerLosses, 0);
     EXPECT_TRUE(GameRunning) << "after No the finished table stays until Finish";
@@ -168,11 +169,12 @@ TEST_F(Play, AbortsRecordNothingUntilTheDeckIsDealtOut)
         {"during the shuffle", [] { return true; }, false},
         {"with cards in the deck", [] { return CardGame.State == gsAttack; }, false},
         {"once the deck is dealt out",
-         [] { return CardGame.State >= gsAttack && Deck && Deck->Count == 0; }, true},
+         [] { return CardGame.State >= gsAttack && Deck && Deck->Count == 0 && Gamers[0]->Count > 0; }, true},
     };
     for (const Case& c : cases) {
         ResetEngine();
         table.Messages.clear();
+        table.RecordsKept = 0;
         table.OnProcessMessages = [&c] {
             if (c.when())
                 CardGame.Aborted = true;
@@ -194,9 +196,90 @@ TEST_F(Play, AbortsRecordNothingUntilTheDeckIsDealtOut)
         EXPECT_EQ(games, (c.penalty ? std::array<std::int32_t, 3>{1, 1, 1} : std::array<std::int32_t, 3>{0, 0, 0}))
             << c.what;
         EXPECT_EQ(Seats[0].Loses, c.penalty ? 1 : 0) << c.what;
+        EXPECT_EQ(table.RecordsKept, c.penalty ? 1 : 0) << c.what;
         EXPECT_EQ(Seats[1].Wins + Seats[2].Wins + Seats[1].Loses + Seats[2].Loses, 0) << c.what;
         CardGame.Finish();
     }
+}
+
+TEST_F(Play, NoPenaltyForAbandoningAGameTheHumanHasGoneOutOf)
+{
+    // Games are played until one reaches the point where the deck is gone and
+    // the human holds no cards: he can no longer lose, so walking away then
+    // costs him nothing.
+    gamesToPlay = 50;
+    bool abandoned = false;
+    std::array<TGamerStat, 3> atTheAbort{};
+    table.OnProcessMessages = [&] {
+        if (GameRunning && CardGame.State >= gsAttack && Deck->Count == 0 && Gamers[0]->Count == 0) {
+            abandoned = true;
+            atTheAbort = Seats;
+            CardGame.Aborted = true;
+        } else {
+            ClickForTheHuman();
+        }
+    };
+    CardGame.Play();
+    ASSERT_TRUE(abandoned) << "no game came to that point: the test shows nothing";
+    EXPECT_EQ(table.Status, "Игра прервана пользователем");
+    for (const TShownMessage& m : table.Messages)
+        EXPECT_NE(m.Caption, "Предупреждение") << m.Text;
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_EQ(Seats[seat].Games, atTheAbort[seat].Games) << seat;
+        EXPECT_EQ(Seats[seat].Loses, atTheAbort[seat].Loses) << seat;
+    }
+    CardGame.Finish();
+}
+
+TEST_F(Play, AnAbortDuringTheOpeningDealLeavesNoLoser)
+{
+    Loser = hLeft;  // the result of an earlier game
+    table.OnProcessMessages = [] {
+        if (CardGame.State == gsDealing)
+            CardGame.Aborted = true;
+    };
+    CardGame.Play();
+    EXPECT_EQ(Loser, NoSeat);
+    CardGame.Finish();
+
+    // The next game chooses its leader by the lowest trump, as after a draw.
+    table.Messages.clear();
+    table.OnProcessMessages = ClickForTheHuman;
+    CardGame.Play();
+    ASSERT_FALSE(table.Messages.empty());
+    EXPECT_EQ(table.Messages.front().Text.find("Так как проиграл"), std::string::npos)
+        << table.Messages.front().Text;
+    CardGame.Finish();
+}
+
+TEST_F(Play, AHumanOutOfCardsIsNeverLeftToPassByHand)
+{
+    // A person who clicks only when he has a card to play. Once the deck is
+    // gone, a human whose last attack card was beaten (or whose defender gave
+    // up) must pass by himself; the game must not wait for him.
+    gamesToPlay = 30;
+    int emptyHandedTurns = 0, waitingPasses = 0;
+    bool stuck = false;
+    table.OnProcessMessages = [&] {
+        const bool emptyHanded = GameRunning && Gamers[0] && Gamers[0]->Count == 0 && CardGame.HumansTurn() &&
+                                 (CardGame.State == gsAttack || CardGame.State == gsThrowIn);
+        if (!emptyHanded) {
+            waitingPasses = 0;
+            ClickForTheHuman();
+            return;
+        }
+        if (waitingPasses++ == 0)
+            ++emptyHandedTurns;
+        if (waitingPasses > 10) {
+            stuck = true;
+            CardGame.Aborted = true;
+        }
+    };
+    CardGame.Play();
+    EXPECT_FALSE(stuck) << "the game waited for a click from a human without cards: " << table.Status;
+    EXPECT_EQ(gamesEnded, 30);
+    EXPECT_GT(emptyHandedTurns, 0) << "no game came to that point: the test shows nothing";
+    CardGame.Finish();
 }
 
 TEST_F(Play, TheLoopSleepsWhileTheHumanThinks)
