@@ -11,16 +11,15 @@ int main(int argc, char* argv[])
 {
     TKavendaApplication app(argc, argv);
     TKavendaApplication::setApplicationName(QStringLiteral("kavenda3"));
-    TKavendaApplication::setApplicationDisplayName(QStringLiteral("\"Кавенда\" на троих!"));
+    // No display name: Qt would append it to every window's caption.
     TKavendaApplication::setDesktopFileName(QStringLiteral("kavenda3"));
     TKavendaApplication::setWindowIcon(QIcon(QStringLiteral(":/kavenda3.png")));
 
     TQtSoundPlayer sounds;
     SetSoundPlayer(&sounds);
     TCardTable table;
-    if (!table.FormShow())
+    if (!table.StartUp())
         return 1;
-    table.show();
     const int result = app.exec();
     SetSoundPlayer(nullptr);
     return result;

@@ -19,6 +19,7 @@
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
+#include "tests/settings/TempFolder.h"
 #include "tests/ui/WindowPerson.h"
 
 namespace {
@@ -153,7 +154,10 @@ void BM_ResidentAfterAGame(benchmark::State& state)
         OptionValues = TOptionValues();
         ResetRecords();
 
+        // The finished game is saved: into a folder of the benchmark's own.
+        TTempFolder folder;
         TCardTable table;
+        table.Settings = {folder.File("kavenda3.INI"), ""};
         if (!table.FormShow())
             return state.SkipWithError("the window would not start");
         table.SetAnimInterval(2);

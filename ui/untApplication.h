@@ -5,8 +5,17 @@
 
 #include <QApplication>
 
+// The program's name as its windows and error boxes show it.
+inline QString ProgramTitle()
+{
+    return QStringLiteral("\"Кавенда\" на троих!");
+}
+
 class TKavendaApplication : public QApplication {
 public:
     TKavendaApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Hints (tool tips) of every window stay this long, whatever their length.
+void LetHintsStay(int milliseconds);

@@ -9,9 +9,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "game/untCodePage.h"
 #include "game/untGame.h"
+#include "ui/untApplication.h"
 #include "ui/untIcons.h"
 
 TCardTable* MainWindow = nullptr;
@@ -85,27 +87,36 @@ void SetColors(QWidget* widget, TColor background, TColor text)
     widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+template <class TLabel = QLabel>
+TLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new TLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
+constexpr auto MakeTitle = MakeLabel<TTitleLabel>;
 
 }  // namespace
 
 TCardTable::TCardTable(QWidget* parent)
     : QMainWindow(parent),
       Animator(
-          Picture, [this](int card) { RebuildImage(card); }, [this] { AnimTimer->start(); }),
+          Picture, [this](int card) { RebuildImage(card); },
+          // A running timer keeps its beat: starting it again would put the
+          // next frame off, and a quick sweep over the hand would hold every
+          // flying card still until the mouse stopped.
+          [this] {
+              if (!AnimTimer->isActive())
+                  AnimTimer->start();
+          }),
       Area(new TTableArea(this))
 {
     MainWindow = this;
     setObjectName(QStringLiteral("CardTable"));
-    setWindowTitle(QStringLiteral("\"Кавенда\" на троих!"));
+    setWindowTitle(ProgramTitle());
     setCentralWidget(Area);
     Area->setFixedSize(592, 434);
     setFont(UiFont(SansFamily, 11));
@@ -194,12 +205,12 @@ void TCardTable::CreateControls()
 {
     // The four title labels: a club, a heart, a diamond and a big "3".
     const QFont suitFont = UiFont(SymbolFamily, 256);
-    M2 = MakeLabel(Area, "M2", {120, 152, 199, 283}, suitFont);
-    M1 = MakeLabel(Area, "M1", {224, 8, 199, 283}, suitFont);
-    M3 = MakeLabel(Area, "M3", {320, 152, 199, 283}, suitFont);
+    M2 = MakeTitle(Area, "M2", {120, 152, 199, 283}, suitFont);
+    M1 = MakeTitle(Area, "M1", {224, 8, 199, 283}, suitFont);
+    M3 = MakeTitle(Area, "M3", {320, 152, 199, 283}, suitFont);
     QFont threeFont = UiFont("DejaVu Sans", 213, true);
     threeFont.setWeight(QFont::Black);
-    Three = MakeLabel(Area, "Three", {232, 88, 142, 300}, threeFont);
+    Three = MakeTitle(Area, "Three", {232, 88, 142, 300}, threeFont);
     Three->setText(QStringLiteral("3"));
     SetColors(Three, clBtnFace, RGBColor(255, 255, 0));
     M1->setText(QStringLiteral("♥"));
@@ -245,6 +256,13 @@ void TCardTable::CreateControls()
     }
     stItogo = MakeLabel(Area, "stItogo", {390, 0, 201, 29}, UiFont(SansFamily, 11, true));
     stItogo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    // The title shows whole in the table area, below the trump labels that
+    // reach into it.
+    QRect clear(TableRect.Left, TableRect.Top, TableRect.Width(), TableRect.Height());
+    clear.setTop(std::max(stKozyr1->geometry().bottom(), stKozyr2->geometry().bottom()) + 1);
+    for (TTitleLabel* title : {M1, M2, M3, Three})
+        title->SetClearArea(clear);
 
     TB = new QToolBar(Area);
     TB->setObjectName(QStringLiteral("TB"));
@@ -428,8 +446,11 @@ TModalResult TCardTable::MessageBox(const std::string& text, const std::string& 
         return MessageBoxHook(text, caption, icon, buttons);
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
                                               QMessageBox::Critical};
+    // Over the window the user is looking at: a dialog of ours when one is
+    // open (the top ten, the login), else the table.
+    QWidget* owner = QApplication::activeModalWidget();
     QMessageBox box(icons[static_cast<int>(icon)], QString::fromStdString(caption), FromEngineText(text),
-                    QMessageBox::NoButton, this);
+                    QMessageBox::NoButton, owner ? owner : this);
     if (buttons == TMsgButtons::Ok) {
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();
@@ -465,13 +486,35 @@ void TCardTable::WaitForEvents(int maxMilliseconds)
 
 // --- The table area ---
 
-int TCardTable::CardAt(int x, int y) const
+namespace {
+
+bool Contains(const TRect& r, int x, int y)
+{
+    return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom;
+}
+
+}  // namespace
+
+int TCardTable::CardAt(int x, int y, bool activeAtRest) const
 {
     for (int k = CardCount - 1; k >= 0; --k) {
         const TCard c = DrawOrder[k];
         const TCardSprite& s = CardSprites[c];
-        if ((s.Flags & sfShown) && s.Place.Left <= x && x < s.Place.Right && s.Place.Top <= y && y < s.Place.Bottom)
+        if (!(s.Flags & sfShown))
+            continue;
+        if (Contains(s.Place, x, y))
             return c;
+        if (activeAtRest && c == ActiveCard && s.Holder == hHuman && (s.Flags & sfMoving)) {
+            // Where the card hops from and back to: the start of the way up,
+            // the end of the way back.
+            TRect rest = s.Place;
+            if (s.Flags & sfLifted)
+                MoveRectTo(rest, s.StartX, s.StartY);
+            else
+                MoveRectTo(rest, s.TargetX, s.TargetY);
+            if (Contains(rest, x, y))
+                return c;
+        }
     }
     return -1;
 }
@@ -496,8 +539,10 @@ void TCardTable::RebuildImage(int card)
         return;
     const TCardSprite& s = CardSprites[card];
     const QImage& picture = (s.Flags & sfFaceDown) ? Pictures.Back : Pictures.Faces[card];
-    Pictures.Images[card] =
-        ComposeCardImage(picture, card == ActiveCard, Ramka, s.Flags & sfFlipping, s.FlipStep, mIntTrans);
+    // A card that has left the hand loses the frame, though it may still be
+    // the active card until the mouse moves again.
+    const bool framed = card == ActiveCard && s.Holder == hHuman;
+    Pictures.Images[card] = ComposeCardImage(picture, framed, Ramka, s.Flags & sfFlipping, s.FlipStep, mIntTrans);
 }
 
 void TCardTable::FormMouseMove(int x, int y)
@@ -512,7 +557,11 @@ void TCardTable::FormMouseMove(int x, int y)
         CardGame.MoveX = x;
         CardGame.MoveY = y;
     }
-    CardGame.MoveCardAt = static_cast<std::int8_t>(CardAt(CardGame.MoveX, CardGame.MoveY));
+    // While the active card hops it keeps its place at rest under the mouse:
+    // the jump uncovers the lowest part of that place, and a mouse resting
+    // there would otherwise lose the card, find it again as it lands and make
+    // it hop over and over.
+    CardGame.MoveCardAt = static_cast<std::int8_t>(CardAt(CardGame.MoveX, CardGame.MoveY, true));
     CardGame.MovePending = true;
 }
 

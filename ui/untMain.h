@@ -16,9 +16,11 @@
 #include <functional>
 
 #include "game/untWindowOps.h"
+#include "settings/untSettingsPath.h"
 #include "ui/untAnimation.h"
 #include "ui/untCardImages.h"
 #include "ui/untTablePicture.h"
+#include "ui/untTitleLabel.h"
 
 class TTableArea;
 
@@ -39,9 +41,22 @@ public:
     std::function<TModalResult(const std::string& text, const std::string& caption, TMsgIcon, TMsgButtons)>
         MessageBoxHook;
 
-    // First show: pictures, table picture, settings, top ten. False when a
-    // card picture could not be loaded (the message has been shown).
+    // Where the settings file is read and written; worked out by FormShow
+    // unless set before (tests keep their files in a folder of their own).
+    TSettingsLocation Settings;
+
+    // The program's start: FormShow, then the window in the centre of its
+    // screen, then the top ten when the settings ask for it, over the window.
+    // False when a card picture could not be loaded.
+    bool StartUp();
+    // First show: pictures, table picture, settings. False when a card
+    // picture could not be loaded (the message has been shown).
     bool FormShow();
+    // The top ten with its registration button, when TopOnStart is on.
+    void ShowStartTop();
+    void CentreOnScreen();
+    // Writes the settings file; a failure is shown to the user.
+    void SaveSettings();
 
     // --- window operations for the engine ---
     int TableWidth() const override;
@@ -63,12 +78,15 @@ public:
     void AddDebugLine(const std::string& oemLine) override;
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
+    void KeepRecords() override;
     void ProcessMessages() override;
     void WaitForEvents(int maxMilliseconds) override;
 
     // --- the table area ---
     // The topmost shown card at a point in table coordinates, -1 for none.
-    int CardAt(int x, int y) const;
+    // With activeAtRest, the active card of the hand also covers its place at
+    // rest while it hops or moves.
+    int CardAt(int x, int y, bool activeAtRest = false) const;
     void AddDirtyRect(const TRect& rect);
     void FlushTable();
     void RebuildImage(int card);
@@ -83,7 +101,7 @@ public:
     QTimer* AnimTimer;
 
     // Controls, named as the program has always named them.
-    QLabel *M1, *M2, *M3, *Three;
+    TTitleLabel *M1, *M2, *M3, *Three;
     QLabel *stKozyr1, *stKozyr2, *stAI1, *stAI2, *stHuman, *stItogo;
     QStatusBar* SB;
     QLabel* SBPanels[2];

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QTimer>
+#include <QScreen>
 #include <QUrl>
 
 #include "game/untGame.h"
@@ -15,13 +16,26 @@
 #include "settings/untSettingsPath.h"
 #include "ui/untLinks.h"
 #include "ui/untAbout.h"
+#include "ui/untApplication.h"
 #include "ui/untMain.h"
 #include "ui/untOptionsDlg.h"
 #include "ui/untRegistrDlg.h"
 #include "ui/untTopDlg.h"
 
+bool TCardTable::StartUp()
+{
+    if (!FormShow())
+        return false;
+    CentreOnScreen();
+    show();
+    // The top ten opens over the table, not alone on an empty desktop.
+    ShowStartTop();
+    return true;
+}
+
 bool TCardTable::FormShow()
 {
+    LetHintsStay(4000);
     Randomize();
     QString error;
     if (!Pictures.Load(error)) {
@@ -34,25 +48,51 @@ bool TCardTable::FormShow()
     Picture.Create(TableRect.Width(), TableRect.Height());
     ActiveCard = -1;
     CardTable = this;
-    LoadOptions(SettingsLocation().LoadPath());
+    if (Settings.SavePath.empty())
+        Settings = SettingsLocation();
+    LoadOptions(Settings.LoadPath());
     ApplyOptions();
-    // The top ten comes first, with its registration button; the table
-    // appears once it is closed.
-    if (TopOnStart)
-        ShowTopForRegistration(this);
     if (Spy)
         mmDebug->show();
     Shown = true;
     return true;
 }
 
+void TCardTable::ShowStartTop()
+{
+    if (TopOnStart)
+        ShowTopForRegistration(this);
+}
+
+void TCardTable::CentreOnScreen()
+{
+    // By the client area: the frame a window manager adds is not known
+    // before the window is shown.
+    adjustSize();
+    QRect client = geometry();
+    client.moveCenter(screen()->availableGeometry().center());
+    setGeometry(client);
+}
+
+void TCardTable::SaveSettings()
+{
+    MakeFolderFor(Settings.SavePath);
+    SaveOptionsReporting(Settings.SavePath, Settings.LoadPath());
+}
+
+void TCardTable::KeepRecords()
+{
+    if (!Shown)
+        return;
+    MergeSeats();
+    SaveSettings();
+}
+
 void TCardTable::FormClose()
 {
     // A file that cannot be written is reported, and the window closes all
     // the same: nothing else would let the user out.
-    const TSettingsLocation location = SettingsLocation();
-    MakeFolderFor(location.SavePath);
-    SaveOptionsReporting(location.SavePath, location.LoadPath());
+    SaveSettings();
 }
 
 void TCardTable::closeEvent(QCloseEvent* event)

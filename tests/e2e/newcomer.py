@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from desktop import MAIN_TITLE, Failure, Program, accessible_name, centre, find, settle, xdotool
+from desktop import MAIN_TITLE, Failure, Program, accessible_name, centre, find, settle, x_windows_of, xdotool
 
 NAME = "Петя"
 PASSWORD = "kozyr7"
@@ -67,9 +67,20 @@ def log_in(program, top, password, expect_refusal=False):
     return None
 
 
+def check_captions(program, *titles):
+    """The X windows bear exactly these captions, nothing appended."""
+    for title in titles:
+        if not x_windows_of(program.process.pid, title):
+            raise Failure(f"no X window captioned exactly {title!r}")
+
+
 def register(program):
     top = program.wait_window(contains="Топ 10")
     say(f"greeted by {accessible_name(top)!r}")
+    # The table is on the screen under the top ten, and both captions are
+    # the program's own.
+    program.main_window(timeout=1)
+    check_captions(program, MAIN_TITLE, "Топ 10 лучших игроков. Зарегистрируйтесь!")
     log_in(program, top, PASSWORD)
     consent = program.wait_window("Внимание")
     say(f"asked: {program.text_of(consent)!r}")
@@ -166,6 +177,9 @@ def first_evening(program):
     say(f"statistics line: {totals!r}")
     if not re.search(r"Игр: 1\b", totals):
         raise Failure(f"the statistics line does not count the game: {totals!r}")
+    # The game is on disk already: a crash now would not lose it.
+    say("before quitting:")
+    check_settings(program, end_text)
     program.key(MAIN_TITLE, "F10")
     code = program.wait_exit()
     if code != 0:

@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
 
 #include "game/untGame.h"
 #include "game/untSound.h"
@@ -148,6 +151,119 @@ TEST_F(Window, TheActiveCardIsFramedAndHopsOnce)
     table->SetHighlight(4);
     EXPECT_EQ(sounds.Played.size(), 1u) << "without the selection animation: framed, silent, still";
     EXPECT_FALSE(table->Animator.Busy());
+}
+
+TEST_F(Window, EveryTitleGlyphShowsWhole)
+{
+    // Each glyph is drawn alone; its ink must lie inside its label and clear
+    // of every control that lies over the table (the trump labels reach into
+    // it, the status bar and the seat labels border it).
+    const QWidget* area = table->centralWidget();
+    for (QLabel* title : {table->M1, table->M2, table->M3, table->Three}) {
+        QImage ink(title->size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        title->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect inked;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (qAlpha(ink.pixel(x, y)) > 0)
+                    inked |= QRect(x, y, 1, 1);
+        const QString name = title->objectName();
+        ASSERT_FALSE(inked.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(title->rect().adjusted(1, 1, -1, -1).contains(inked))
+            << name.toStdString() << ": the label cuts the glyph";
+        const QRect onTable = inked.translated(title->pos());
+        for (QWidget* control : {static_cast<QWidget*>(table->stKozyr1), static_cast<QWidget*>(table->stKozyr2),
+                                 static_cast<QWidget*>(table->stAI1), static_cast<QWidget*>(table->stAI2),
+                                 static_cast<QWidget*>(table->stHuman), static_cast<QWidget*>(table->stItogo),
+                                 static_cast<QWidget*>(table->SB), static_cast<QWidget*>(table->TB)})
+            EXPECT_FALSE(onTable.intersects(control->geometry()))
+                << name.toStdString() << " lies under " << control->objectName().toStdString();
+        EXPECT_EQ(title->parentWidget(), area);
+    }
+}
+
+TEST_F(Window, OnlyACardOfTheHandIsFramed)
+{
+    table->SetCardPlace(4, sfShown, {100, 250, 171, 346}, hHuman);
+    AnimateSelecting = false;
+    table->SetHighlight(4);
+    const QRgb frame = QColor(255, 0, 255).rgba();
+    ASSERT_EQ(table->Pictures.Images[4].pixel(0, 0), frame);
+    // Played, it flies to the discard pile face down while it is still the
+    // active card (the mouse has not moved since): it loses the frame at once.
+    table->SetCardPlace(4, sfShown | sfFaceDown, {450, 250, 521, 346}, hDiscard);
+    while (table->Animator.Busy())
+        table->AnimTimerTimer();
+    EXPECT_EQ(table->ActiveCard, 4);
+    EXPECT_NE(table->Pictures.Images[4].pixel(0, 0), frame);
+}
+
+TEST_F(Window, AStillMouseMakesTheCardHopOnce)
+{
+    // The mouse rests in the lowest pixels of a playable card. The hop lifts
+    // the card off the mouse; the position re-posted after every frame must
+    // still find the card, so that it does not lose its place as the active
+    // card, land under the mouse and hop again.
+    GameRunning = true;
+    const TRect rest{100, 250, 171, 346};
+    table->SetCardPlace(4, sfShown, rest, hHuman);
+    table->FormMouseMove(130, table->TableRect.Top + rest.Bottom - 3);
+    ASSERT_EQ(CardGame.MoveCardAt, 4);
+    table->SetHighlight(4);  // what the engine does with a playable card
+    ASSERT_TRUE(table->Animator.Busy());
+    int frames = 0;
+    while (table->Animator.Busy() && frames < 10) {
+        table->AnimTimerTimer();
+        ++frames;
+        EXPECT_EQ(CardGame.MoveCardAt, 4) << "frame " << frames << ", card at " << CardSprites[4].Place.Top;
+    }
+    EXPECT_EQ(CardSprites[4].Place, rest);
+    EXPECT_EQ(sounds.Played.size(), 1u);
+
+    // Away from the hop, the rest place is the card's own only: a card that
+    // no longer hops is found where it lies, and nowhere else.
+    table->FormMouseMove(130, table->TableRect.Top + rest.Top - 3);
+    EXPECT_EQ(CardGame.MoveCardAt, -1);
+}
+
+TEST_F(Window, FramesKeepTheirBeatWhileTheMouseSweepsTheHand)
+{
+    // Eight cards of the hand in a row and one card in flight across the
+    // table; a sweep makes another card active every 30 ms, and each starts
+    // a hop. The flight must go on at the frame rate all the same.
+    for (int c = 0; c < 8; ++c)
+        table->SetCardPlace(static_cast<TCard>(c), sfShown, {10 + 40 * c, 250, 81 + 40 * c, 346}, hHuman);
+    table->SetCardPlace(20, sfShown, {0, 120, 71, 216}, hTable);
+    table->SetCardPlace(20, sfShown, {400, 120, 471, 216}, hTable);
+    ASSERT_TRUE(table->AnimTimer->isActive());
+
+    // A hop that begins between two frames leaves the next frame where it
+    // was: seen on a long frame, once some of it has passed.
+    // (A precise timer: a coarse one rounds what remains of a long frame.)
+    const int frame = table->AnimTimer->interval();
+    table->AnimTimer->setTimerType(Qt::PreciseTimer);
+    table->SetAnimInterval(10000);
+    table->AnimTimer->start();
+    QTRY_VERIFY_WITH_TIMEOUT(table->AnimTimer->remainingTime() < 10000 - 20, 60000);
+    table->SetHighlight(0);
+    EXPECT_LT(table->AnimTimer->remainingTime(), 10000 - 20) << "a new hop put the next frame off";
+    table->SetAnimInterval(frame);
+    table->AnimTimer->start();
+
+    int hops = 1;
+    QTimer sweep;
+    sweep.setInterval(30);
+    QObject::connect(&sweep, &QTimer::timeout, [&] { table->SetHighlight(hops++ % 8); });
+    sweep.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!(CardSprites[20].Flags & sfMoving), 60000);
+    sweep.stop();
+    EXPECT_EQ(CardSprites[20].Place, (TRect{400, 120, 471, 216}));
+    EXPECT_GE(hops, 2);
+    // The hops end where they began.
+    QTRY_VERIFY_WITH_TIMEOUT(!table->Animator.Busy(), 60000);
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(CardSprites[c].Place, (TRect{10 + 40 * c, 250, 81 + 40 * c, 346})) << c;
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "game/untRandom.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
+#include "settings/untIniFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
+#include "tests/settings/TempFolder.h"
 #include "tests/ui/WindowPerson.h"
 
 namespace {
@@ -26,16 +28,28 @@ TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
     OptionValues = TOptionValues();
     ResetRecords();
 
+    TTempFolder folder;
+    const std::string settingsFile = folder.File("kavenda3.INI");
     TCardTable table;
+    table.Settings = {settingsFile, ""};
     ASSERT_TRUE(table.FormShow());
     RandSeed(20261213);  // the same game every run
     table.show();
     Seats[0].Name = "Тестер";
 
     std::vector<std::string> messages;
+    // What the settings file holds of the player while the question is open:
+    // a kill at that moment must not lose the game just played.
+    int gamesOnDisk = -1;
     table.MessageBoxHook = [&](const std::string& text, const std::string& caption, TMsgIcon, TMsgButtons) {
         messages.push_back(caption + ": " + text);
-        return caption == "Игра завершена" ? TModalResult::No : TModalResult::Ok;
+        if (caption != "Игра завершена")
+            return TModalResult::Ok;
+        const TIniFile saved = TIniFile::Load(settingsFile);
+        for (int row = 1; row <= TopListRows; ++row)
+            if (saved.ReadString("Score", "Name" + std::to_string(row), "") == "Тестер")
+                gamesOnDisk = saved.ReadInteger("Score", "Games" + std::to_string(row), -1);
+        return TModalResult::No;
     };
 
     TWindowPerson person(table);
@@ -54,6 +68,7 @@ TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
             EXPECT_EQ(TopRow(row).Games, 1);
         }
     EXPECT_TRUE(listed) << "after the game the seat is merged into the list";
+    EXPECT_EQ(gamesOnDisk, 1) << "the finished game is in the settings file before the window closes";
     EXPECT_FALSE(GameRunning);
     EXPECT_EQ(CardGame.State, gsOver);
     EXPECT_TRUE(table.M1->isVisible()) << "the title shows after the game";
