@@ -111,6 +111,12 @@ QPushButton* AddButton(QWidget* parent, const char* name, int left, const char* 
 
 QPointer<TOptions> TheDialog;
 
+// The dialog was laid out for the narrow bitmap font of its first home.
+// Asked for by that name, fontconfig offers its wide default instead, and
+// the captions no longer fit their check boxes; the free Arial-like font
+// the setup installs keeps every caption whole at the same size.
+constexpr const char* DialogFamily = "Liberation Sans";
+
 }  // namespace
 
 TOptions::TOptions(QWidget* parent)
@@ -119,7 +125,7 @@ TOptions::TOptions(QWidget* parent)
 {
     setObjectName("Options");
     setWindowTitle(QString::fromUtf8("Параметры игры"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(DialogFamily));
     font.setPixelSize(10);
     setFont(font);
     setFixedSize(422, 216);
