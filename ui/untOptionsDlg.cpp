@@ -102,7 +102,9 @@ QFrame* AddPanel(QWidget* parent, const char* name, int left, int top, int width
 QPushButton* AddButton(QWidget* parent, const char* name, int left, const char* text, const char* hint)
 {
     auto* button = Pressable(Named(new QPushButton(QString::fromUtf8(text), parent), name), left, 182, 75, 27, hint);
-    button->setAutoDefault(false);
+    // A button with the focus presses itself on Enter (and is drawn as the
+    // default meanwhile); elsewhere Enter stays with the default button, OK.
+    button->setAutoDefault(true);
     QFont font = button->font();
     font.setPixelSize(11);
     button->setFont(font);
@@ -243,7 +245,7 @@ void TOptions::CreateButtons()
     OK = AddButton(this, "OK", 181, "OK", "Принять данную конфигурацию");
     Cancel = AddButton(this, "Cancel", 261, "Отменить", "Закрыть окно, не сохраняя текущую конфигурацию");
     Apply = AddButton(this, "Apply", 341, "Применить", "Принять данную конфигурацию без закрытия окна опций");
-    // Enter anywhere presses OK; Esc is the dialog's own reject, like Cancel.
+    // Enter in any field presses OK; Esc is the dialog's own reject, like Cancel.
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, [this] { done(mrOk); });
     connect(Cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });

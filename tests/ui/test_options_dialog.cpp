@@ -374,6 +374,56 @@ TEST_F(OptionsDialog, EnterInAFieldPressesOk)
     }
 }
 
+// A button that has the focus presses itself on Enter, as every button of a
+// dialog does; once the focus has moved on to a field, Enter is OK's again.
+TEST_F(OptionsDialog, EnterOnAFocusedButtonPressesThatButton)
+{
+    const auto focus = [](QWidget* widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+    };
+    const auto enter = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    struct Case {
+        const char* Name;
+        std::function<void(TOptions&)> Press;
+        int Showings;
+        bool Applied;
+    };
+    const std::vector<Case> cases{
+        {"Return on Cancel", [&](TOptions& d) { focus(d.Cancel); enter(Qt::Key_Return); }, 1, false},
+        {"Enter on Cancel", [&](TOptions& d) { focus(d.Cancel); enter(Qt::Key_Enter); }, 1, false},
+        {"Return on Apply", [&](TOptions& d) { focus(d.Apply); enter(Qt::Key_Return); }, 2, true},
+        {"Return on OK", [&](TOptions& d) { focus(d.OK); enter(Qt::Key_Return); }, 1, true},
+        {"Return in a field after Cancel had the focus",
+         [&](TOptions& d) {
+             focus(d.Cancel);
+             focus(d.edAI2Name);
+             enter(Qt::Key_Return);
+         },
+         1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetRecords();
+        OptionValues = TOptionValues();
+        script.Showings = 0;
+        script.Steps = {[&c](TOptions& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.edAI1Name->setText("Vasya");
+            c.Press(d);
+            // Enter that pressed nothing would leave the dialog waiting.
+            if (d.isVisible())
+                d.Cancel->click();
+        }};
+        if (c.Showings == 2)
+            script.Steps.push_back([](TOptions& d) { d.Cancel->click(); });
+        dialog->ShowOptions();
+        EXPECT_EQ(script.Showings, c.Showings);
+        EXPECT_EQ(Seats[1].Name, c.Applied ? "Vasya" : DefaultNames[1]);
+    }
+}
+
 TEST_F(OptionsDialog, ApplyAppliesAndReopensOnTheSamePage)
 {
     Table = 5;  // behind the dialog's back: an Apply without changes still applies
