@@ -1,11 +1,13 @@
 #include "ui/untOptionsDlg.h"
 
 #include <QColorDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <climits>
 #include <initializer_list>
 
+#include "players/untComputerNames.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untCardImages.h"
@@ -133,6 +135,13 @@ TOptions::TOptions(QWidget* parent)
     setFixedSize(422, 216);
 
     ChooseColor = [](const QColor& current, QWidget* owner) { return QColorDialog::getColor(current, owner); };
+    ShowError = [this](const std::string& text) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                        QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::NoButton,
+                        this);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+    };
 
     Opts = Named(new QTabWidget(this), "Opts");
     Opts->setGeometry(0, 0, 422, 177);
@@ -247,9 +256,17 @@ void TOptions::CreateButtons()
     Apply = AddButton(this, "Apply", 341, "Применить", "Принять данную конфигурацию без закрытия окна опций");
     // Enter in any field presses OK; Esc is the dialog's own reject, like Cancel.
     OK->setDefault(true);
-    connect(OK, &QPushButton::clicked, this, [this] { done(mrOk); });
+    // A name the computer players may not take keeps the window open, with
+    // everything typed in it, until the user gives another.
+    connect(OK, &QPushButton::clicked, this, [this] {
+        if (NamesAccepted())
+            done(mrOk);
+    });
     connect(Cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(Apply, &QPushButton::clicked, this, [this] { done(mrApply); });
+    connect(Apply, &QPushButton::clicked, this, [this] {
+        if (NamesAccepted())
+            done(mrApply);
+    });
     setTabOrder(Opts, OK);
     setTabOrder(OK, Cancel);
     setTabOrder(Cancel, Apply);
@@ -333,6 +350,19 @@ void TOptions::pnlColorTableClick()
 void TOptions::pnlColorRamkaClick()
 {
     PickColor(cdRamka);
+}
+
+bool TOptions::NamesAccepted()
+{
+    const TNameRefusal refusal = CheckComputerNames(edAI1Name->text().toStdString(), edAI2Name->text().toStdString());
+    if (refusal.Seat == 0)
+        return true;
+    ShowError(refusal.Message);
+    QLineEdit* refused = refusal.Seat == 1 ? edAI1Name : edAI2Name;
+    Opts->setCurrentWidget(tsGame);
+    refused->setFocus(Qt::OtherFocusReason);
+    refused->selectAll();
+    return false;
 }
 
 void TOptions::UpdateEnabled()
