@@ -6,10 +6,12 @@
 #include "ui/untApplication.h"
 #include "ui/untMain.h"
 #include "ui/untSoundPlayer.h"
+#include "ui/untTranslations.h"
 
 int main(int argc, char* argv[])
 {
     TKavendaApplication app(argc, argv);
+    InstallRussianTranslation(app);
     TKavendaApplication::setApplicationName(QStringLiteral("kavenda3"));
     TKavendaApplication::setApplicationDisplayName(QStringLiteral("\"Кавенда\" на троих!"));
     TKavendaApplication::setDesktopFileName(QStringLiteral("kavenda3"));
