@@ -121,6 +121,9 @@ public:
     // Every fault found, one line each; a set, since a control seen on
     // several pages of a dialog is measured each time.
     std::set<std::string> Faults;
+    // The controls whose texts were measured, so that a walk that found
+    // nothing to measure does not pass for one that found no fault.
+    std::set<const QWidget*> Measured;
 
     // The text of one control against its own room.
     void Measure(const QWidget* widget)
@@ -128,6 +131,7 @@ public:
         const std::optional<TTextPlace> place = TextPlace(widget);
         if (!place || place->Text.isEmpty())
             return;
+        Measured.insert(widget);
         if (place->Needed.width() > place->Room.width() || place->Needed.height() > place->Room.height())
             Fault(widget, place->Text,
                   QStringLiteral("needs %1 x %2, has %3 x %4")
@@ -259,6 +263,7 @@ TEST_F(TextFits, EveryPageOfTheOptionsDialog)
         measure.MeasureTree(&dialog);
     }
     dialog.hide();
+    EXPECT_GE(measure.Measured.size(), 26u) << "ten labels, eleven check boxes, two radio buttons, three buttons";
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
@@ -268,6 +273,7 @@ TEST_F(TextFits, TheLoginDialog)
     dialog.show();
     measure.MeasureTree(&dialog);
     dialog.hide();
+    EXPECT_GE(measure.Measured.size(), 4u) << "two labels, two buttons";
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
@@ -278,6 +284,7 @@ TEST_F(TextFits, TheTopTenWithItsRegistrationButton)
     dialog.show();
     measure.MeasureTree(&dialog);
     dialog.hide();
+    EXPECT_GE(measure.Measured.size(), 3u) << "three buttons";
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
@@ -289,6 +296,7 @@ TEST_F(TextFits, TheAboutBox)
     ASSERT_FALSE(box.lblCopyright->text().isEmpty()) << "the labels are filled when the box is shown";
     measure.MeasureTree(&box);
     box.hide();
+    EXPECT_GE(measure.Measured.size(), 7u) << "six labels and the button";
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
@@ -323,6 +331,7 @@ TEST_F(TextFits, TheMainWindowsLabelsWithTheirLongestTexts)
         for (QLabel* panel : table->SB->findChildren<QLabel*>())
             measure.Measure(panel);
     }
+    EXPECT_EQ(measure.Measured.size(), 6u) << "the trump, the totals, three seats and the status line";
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
