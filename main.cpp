@@ -6,10 +6,12 @@
 #include "ui/untApplication.h"
 #include "ui/untMain.h"
 #include "ui/untSoundPlayer.h"
+#include "ui/untTranslations.h"
 
 int main(int argc, char* argv[])
 {
     TKavendaApplication app(argc, argv);
+    InstallRussianTranslation(app);
     TKavendaApplication::setApplicationName(QStringLiteral("kavenda3"));
     // No display name: Qt would append it to every window's caption.
     TKavendaApplication::setDesktopFileName(QStringLiteral("kavenda3"));

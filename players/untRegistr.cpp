@@ -5,6 +5,7 @@
 #include "game/untCodePage.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"
+#include "players/untPlayerName.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 
@@ -65,19 +66,6 @@ bool Storable(std::string_view text)
     std::string ansi;
     return Utf8ToAnsi(text, ansi) &&
            std::none_of(ansi.begin(), ansi.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-}
-
-// The file drops the blanks around a value when it is read, so a name is
-// taken without them from the start; otherwise " Вася" would log in today
-// and be "Вася" after the next start.
-std::string TrimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
 }
 
 void ShowError(const std::string& text)
@@ -146,7 +134,9 @@ bool RegisterPlayer(TRegistrDialog& dialog)
         const TRegistrAnswer answer = dialog.ShowModal(RegistrView());
         if (!answer.Confirmed)
             return false;
-        const std::string name = TrimBlanks(answer.Name);
+        // Without its blanks, or " Вася" would log in today and be "Вася"
+        // after the next start.
+        const std::string name = StoredName(answer.Name);
         const bool defaultName = name == DefaultNames[0];
         // The built-in player has no password, whatever was typed.
         const std::string password = defaultName ? std::string() : answer.Password;

@@ -6,7 +6,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y --no-install-recommends \
     build-essential cmake pkg-config \
-    qt6-base-dev qt6-multimedia-dev libqt6multimedia6 \
+    qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-translations-l10n \
     libgtest-dev libgmock-dev libbenchmark-dev \
     libsodium-dev \
     clang-14 libclang-rt-14-dev \

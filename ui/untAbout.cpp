@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* CopyrightLine = "© 2026 Kavenda3 authors";
+constexpr const char* CopyrightLine = "© 2026 Авторы «Кавенды». Все права защищены.";
 
 // The fonts the box was designed with, mapped to the free fonts of the same
 // kind that the setup installs.

@@ -1,11 +1,13 @@
 #include "ui/untOptionsDlg.h"
 
 #include <QColorDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <climits>
 #include <initializer_list>
 
+#include "players/untComputerNames.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untCardImages.h"
@@ -102,7 +104,9 @@ QFrame* AddPanel(QWidget* parent, const char* name, int left, int top, int width
 QPushButton* AddButton(QWidget* parent, const char* name, int left, const char* text, const char* hint)
 {
     auto* button = Pressable(Named(new QPushButton(QString::fromUtf8(text), parent), name), left, 182, 75, 27, hint);
-    button->setAutoDefault(false);
+    // A button with the focus presses itself on Enter (and is drawn as the
+    // default meanwhile); elsewhere Enter stays with the default button, OK.
+    button->setAutoDefault(true);
     QFont font = button->font();
     font.setPixelSize(11);
     button->setFont(font);
@@ -110,6 +114,12 @@ QPushButton* AddButton(QWidget* parent, const char* name, int left, const char* 
 }
 
 QPointer<TOptions> TheDialog;
+
+// The dialog was laid out for the narrow bitmap font of its first home.
+// Asked for by that name, fontconfig offers its wide default instead, and
+// the captions no longer fit their check boxes; the free Arial-like font
+// the setup installs keeps every caption whole at the same size.
+constexpr const char* DialogFamily = "Liberation Sans";
 
 }  // namespace
 
@@ -119,12 +129,19 @@ TOptions::TOptions(QWidget* parent)
 {
     setObjectName("Options");
     setWindowTitle(QString::fromUtf8("Параметры игры"));
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QString::fromLatin1(DialogFamily));
     font.setPixelSize(10);
     setFont(font);
     setFixedSize(422, 216);
 
     ChooseColor = [](const QColor& current, QWidget* owner) { return QColorDialog::getColor(current, owner); };
+    ShowError = [this](const std::string& text) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                        QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::NoButton,
+                        this);
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+    };
 
     Opts = Named(new QTabWidget(this), "Opts");
     Opts->setGeometry(0, 0, 422, 177);
@@ -237,11 +254,19 @@ void TOptions::CreateButtons()
     OK = AddButton(this, "OK", 181, "OK", "Принять данную конфигурацию");
     Cancel = AddButton(this, "Cancel", 261, "Отменить", "Закрыть окно, не сохраняя текущую конфигурацию");
     Apply = AddButton(this, "Apply", 341, "Применить", "Принять данную конфигурацию без закрытия окна опций");
-    // Enter anywhere presses OK; Esc is the dialog's own reject, like Cancel.
+    // Enter in any field presses OK; Esc is the dialog's own reject, like Cancel.
     OK->setDefault(true);
-    connect(OK, &QPushButton::clicked, this, [this] { done(mrOk); });
+    // A name the computer players may not take keeps the window open, with
+    // everything typed in it, until the user gives another.
+    connect(OK, &QPushButton::clicked, this, [this] {
+        if (NamesAccepted())
+            done(mrOk);
+    });
     connect(Cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    connect(Apply, &QPushButton::clicked, this, [this] { done(mrApply); });
+    connect(Apply, &QPushButton::clicked, this, [this] {
+        if (NamesAccepted())
+            done(mrApply);
+    });
     setTabOrder(Opts, OK);
     setTabOrder(OK, Cancel);
     setTabOrder(Cancel, Apply);
@@ -325,6 +350,19 @@ void TOptions::pnlColorTableClick()
 void TOptions::pnlColorRamkaClick()
 {
     PickColor(cdRamka);
+}
+
+bool TOptions::NamesAccepted()
+{
+    const TNameRefusal refusal = CheckComputerNames(edAI1Name->text().toStdString(), edAI2Name->text().toStdString());
+    if (refusal.Seat == 0)
+        return true;
+    ShowError(refusal.Message);
+    QLineEdit* refused = refusal.Seat == 1 ? edAI1Name : edAI2Name;
+    Opts->setCurrentWidget(tsGame);
+    refused->setFocus(Qt::OtherFocusReason);
+    refused->selectAll();
+    return false;
 }
 
 void TOptions::UpdateEnabled()

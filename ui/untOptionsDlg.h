@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <functional>
+#include <string>
 
 #include "settings/untOptions.h"
 
@@ -35,6 +36,10 @@ public:
     // invalid QColor when the user cancelled. QColorDialog::getColor unless
     // replaced (tests answer it without a window).
     std::function<QColor(const QColor& current, QWidget* parent)> ChooseColor;
+    // Tells the user why the window cannot close ('\r' starts a new line):
+    // an error box over this window, which stays on top and would hide a box
+    // over the main window. Tests answer it without a window.
+    std::function<void(const std::string& text)> ShowError;
 
     // The colours of the two choosers (0x00BBGGRR), shown by their panels.
     TColor cdTable = 0;
@@ -57,6 +62,9 @@ public:
     void UpdateEnabled();
     void pnlColorTableClick();
     void pnlColorRamkaClick();
+    // Whether the computer players may take the names typed for them; when
+    // not, says why and puts the focus on the name refused.
+    bool NamesAccepted();
 
     // Controls, named as the program has always named them.
     QTabWidget* Opts;

@@ -111,6 +111,18 @@ TEST_F(About, TheLabelsAreEmptyUntilShownThenCarryTheBuildsNameAndVersion)
         << "the address without its scheme";
 }
 
+// The copyright line speaks the program's language like every other text
+// of the box.
+TEST_F(About, TheCopyrightLineIsRussian)
+{
+    TfrmAbout box(nullptr, Pictures);
+    Open(box);
+    const QString line = box.lblCopyright->text();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("© "))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}")))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << line.toStdString();
+}
+
 TEST_F(About, ControlsSitWhereTheBoxWasDesigned)
 {
     TfrmAbout box(nullptr, Pictures);

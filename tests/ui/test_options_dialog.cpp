@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <climits>
@@ -104,6 +105,8 @@ protected:
     std::vector<std::string> captions;
     std::vector<bool> dialogVisibleDuringQuestion;
     TModalResult answer = TModalResult::No;
+    // The errors the dialog showed over itself.
+    std::vector<std::string> errors;
 
     void SetUp() override
     {
@@ -134,6 +137,7 @@ protected:
             }
             return chosen;
         };
+        dialog->ShowError = [this](const std::string& text) { errors.push_back(text); };
         qApp->installEventFilter(&script);
     }
     void TearDown() override
@@ -374,6 +378,56 @@ TEST_F(OptionsDialog, EnterInAFieldPressesOk)
     }
 }
 
+// A button that has the focus presses itself on Enter, as every button of a
+// dialog does; once the focus has moved on to a field, Enter is OK's again.
+TEST_F(OptionsDialog, EnterOnAFocusedButtonPressesThatButton)
+{
+    const auto focus = [](QWidget* widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+    };
+    const auto enter = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    struct Case {
+        const char* Name;
+        std::function<void(TOptions&)> Press;
+        int Showings;
+        bool Applied;
+    };
+    const std::vector<Case> cases{
+        {"Return on Cancel", [&](TOptions& d) { focus(d.Cancel); enter(Qt::Key_Return); }, 1, false},
+        {"Enter on Cancel", [&](TOptions& d) { focus(d.Cancel); enter(Qt::Key_Enter); }, 1, false},
+        {"Return on Apply", [&](TOptions& d) { focus(d.Apply); enter(Qt::Key_Return); }, 2, true},
+        {"Return on OK", [&](TOptions& d) { focus(d.OK); enter(Qt::Key_Return); }, 1, true},
+        {"Return in a field after Cancel had the focus",
+         [&](TOptions& d) {
+             focus(d.Cancel);
+             focus(d.edAI2Name);
+             enter(Qt::Key_Return);
+         },
+         1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetRecords();
+        OptionValues = TOptionValues();
+        script.Showings = 0;
+        script.Steps = {[&c](TOptions& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.edAI1Name->setText("Vasya");
+            c.Press(d);
+            // Enter that pressed nothing would leave the dialog waiting.
+            if (d.isVisible())
+                d.Cancel->click();
+        }};
+        if (c.Showings == 2)
+            script.Steps.push_back([](TOptions& d) { d.Cancel->click(); });
+        dialog->ShowOptions();
+        EXPECT_EQ(script.Showings, c.Showings);
+        EXPECT_EQ(Seats[1].Name, c.Applied ? "Vasya" : DefaultNames[1]);
+    }
+}
+
 TEST_F(OptionsDialog, ApplyAppliesAndReopensOnTheSamePage)
 {
     Table = 5;  // behind the dialog's back: an Apply without changes still applies
@@ -447,6 +501,91 @@ TEST_F(OptionsDialog, ApplyDuringAGameAsksAboutTheRuleChange)
         EXPECT_EQ(mGamerCard, OptionValues.semGamerCard.Value());
         EXPECT_EQ(ZaRazStart, OptionValues.seZaRazStart.Value());
     }
+}
+
+// A computer player may not take a name somebody bears: OK, Apply and Enter
+// are refused with the reason, and the window stays open on the name
+// refused, with everything typed in it. No record changes meanwhile.
+TEST_F(OptionsDialog, ATakenNameKeepsTheWindowOpenAndEveryRecord)
+{
+    const auto press = [](QPushButton* TOptions::*button) {
+        return [button](TOptions& d) { (d.*button)->click(); };
+    };
+    struct Case {
+        const char* Name;
+        std::string Left, Right;
+        std::function<void(TOptions&)> Press;
+        int RefusedSeat;
+        std::string Taken;
+    };
+    const std::vector<Case> cases{
+        {"the two swapped, OK", "Батхед", "Бивис", press(&TOptions::OK), 1, "Батхед"},
+        {"a registered player's name, Apply", "Бивис", "Анна", press(&TOptions::Apply), 2, "Анна"},
+        {"the seated human's name, Enter in the field", "Игрок", "Батхед",
+         [](TOptions& d) { QTest::keyClick(d.edAI2Name, Qt::Key_Return); }, 1, "Игрок"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetRecords();
+        TopRow(1) = {"Анна", "пароль-анны", 5, 1, 6};
+        Seats[0] = {"Игрок", "секрет", 3, 0, 3};
+        const auto rows = TopList;
+        const auto seats = Seats;
+        const auto settings = Settings();
+        errors.clear();
+        Show({[&c, this](TOptions& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            d.Opts->setCurrentWidget(d.tsAdv);
+            d.cbSoundEnabled->click();
+            d.edAI1Name->setText(QString::fromStdString(c.Left));
+            d.edAI2Name->setText(QString::fromStdString(c.Right));
+            c.Press(d);
+
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("«" + c.Taken + "»"), std::string::npos) << errors[0];
+            QLineEdit* refused = c.RefusedSeat == 1 ? d.edAI1Name : d.edAI2Name;
+            EXPECT_EQ(d.Opts->currentWidget(), d.tsGame);
+            EXPECT_TRUE(refused->hasFocus());
+            EXPECT_EQ(d.edAI1Name->text().toStdString(), c.Left);
+            EXPECT_EQ(d.edAI2Name->text().toStdString(), c.Right);
+            EXPECT_EQ(d.cbSoundEnabled->isChecked(), !SoundEnabled) << "the other changes stay";
+            d.Cancel->click();
+        }});
+        EXPECT_EQ(script.Showings, 1) << "refused, the window never closed";
+        EXPECT_EQ(TopList, rows);
+        EXPECT_EQ(Seats, seats);
+        EXPECT_EQ(Settings(), settings);
+        script.Showings = 0;
+    }
+}
+
+// The dialog stays on top of the main window, so its error box stands over
+// the dialog itself, where it cannot be hidden.
+TEST_F(OptionsDialog, TheErrorBoxStandsOverTheDialog)
+{
+    TOptions options(table.get());
+    QWidget* parent = nullptr;
+    QString caption, text;
+    QTimer::singleShot(0, &options, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            ADD_FAILURE() << "no message box is open";
+            if (modal)
+                modal->close();
+            return;
+        }
+        parent = box->parentWidget();
+        caption = box->windowTitle();
+        text = box->text();
+        box->buttons().front()->click();
+    });
+    options.ShowError("Первая строка.\rВторая строка.");
+    EXPECT_EQ(parent, &options);
+    EXPECT_EQ(caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(text, QStringLiteral("Первая строка.\nВторая строка."));
 }
 
 TEST_F(OptionsDialog, ShowOptionsKeepsOneDialogPerOwner)
