@@ -422,6 +422,28 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Null in the program: only a test watches its saves.
+TSaveWatcher SaveWatcher = nullptr;
+
+void Report(TSavePhase phase)
+{
+    if (SaveWatcher)
+        SaveWatcher(phase);
+}
+
+// The bytes in one go, as always, unless a watcher is to be told of the
+// moment when half of them are in the file.
+bool WriteWatched(int fd, std::string_view bytes)
+{
+    if (!SaveWatcher)
+        return WriteAll(fd, bytes);
+    const std::size_t half = bytes.size() / 2;
+    if (!WriteAll(fd, bytes.substr(0, half)))
+        return false;
+    Report(TSavePhase::HalfWritten);
+    return WriteAll(fd, bytes.substr(half));
+}
+
 // A save writes the whole file under a temporary name beside the target,
 // target + TempMarker + six random letters, and renames it over the target.
 // The marker keeps the name apart from anything a person would call a copy
@@ -515,11 +537,45 @@ int MakeTempFile(const std::string& target, std::string& temp)
     return -1;
 }
 
+// Gives the new temporary file the old file's mode bits and owner, or those
+// of a new file, then the bytes, flushed to the disk.
+bool FillTempFile(int fd, const struct stat* old, std::string_view bytes)
+{
+    // mkstemp creates the file 0600.
+    const mode_t mode = old ? (old->st_mode & 07777) : (0644 & ~CurrentUmask());
+    if (::fchmod(fd, mode) != 0)
+        return false;
+    if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
+        (void)!::fchown(fd, old->st_uid, old->st_gid);  // best effort: only root may give a file away
+    Report(TSavePhase::TempMade);
+    if (!WriteWatched(fd, bytes))
+        return false;
+    Report(TSavePhase::Written);
+    if (::fsync(fd) != 0)
+        return false;
+    Report(TSavePhase::Flushed);
+    return true;
+}
+
+// Makes the rename of a file in target's folder last. The new file is in
+// place whatever happens here, so a folder that cannot be flushed is not
+// reported as a failure.
+void FlushFolderOf(const std::string& target)
+{
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
 // Puts bytes at target through a temporary file beside it, so that the old
 // file is either wholly replaced or not touched at all. False on failure, with
 // the temporary file removed.
 bool ReplaceFile(const std::string& target, std::string_view bytes)
 {
+    Report(TSavePhase::Begun);
     struct stat old {};
     const bool hadOld = ::stat(target.c_str(), &old) == 0;
     // A settings file made read-only is meant to stay as it is. The folder
@@ -529,38 +585,32 @@ bool ReplaceFile(const std::string& target, std::string_view bytes)
         return false;
 
     RemoveUnfinishedSaves(target);
+    Report(TSavePhase::Cleared);
     std::string temp;
     const int fd = MakeTempFile(target, temp);
     if (fd < 0)
         return false;
-    // mkstemp creates the file 0600; give it the old file's bits and owner,
-    // or those of a new file.
-    const mode_t mode = hadOld ? (old.st_mode & 07777) : (0644 & ~CurrentUmask());
-    bool ok = ::fchmod(fd, mode) == 0;
-    if (ok && hadOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        (void)!::fchown(fd, old.st_uid, old.st_gid);  // best effort: only root may give a file away
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     // Renamed while still open, so that its lock covers the file until it
     // has its final name. fsync has already reported any error of writing it
     // out, which is what closing could still report.
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    const bool ok = FillTempFile(fd, hadOld ? &old : nullptr, bytes) && ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(temp.c_str());
     ::close(fd);
     if (!ok)
         return false;
-    // Make the rename itself last. The new file is in place whatever happens
-    // here, so a folder that cannot be flushed is not reported as a failure.
-    const std::string folder = std::filesystem::path(target).parent_path().string();
-    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    Report(TSavePhase::Renamed);
+    FlushFolderOf(target);
+    Report(TSavePhase::Finished);
     return true;
 }
 
 }  // namespace
+
+void WatchSaves(TSaveWatcher watcher)
+{
+    SaveWatcher = watcher;
+}
 
 TIniFile TIniFile::Load(const std::string& path)
 {

@@ -18,6 +18,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The steps of a save (TIniFile::Save), in the order they happen. Only a
+// test watches them: it stops a saving program at each one and kills it
+// there, to see that no moment of a save leaves the file other than whole.
+enum class TSavePhase {
+    Begun,        // nothing done: temporary files of saves cut short earlier may be there
+    Cleared,      // those cleared away; this save has no temporary file yet
+    TempMade,     // its temporary file made, locked and given its mode; still empty
+    HalfWritten,  // half of the bytes in it
+    Written,      // all of them, not yet flushed to the disk
+    Flushed,      // flushed, not yet renamed
+    Renamed,      // renamed over the file; the folder not yet flushed
+    Finished,     // the folder flushed: the save is over
+};
+constexpr int SavePhaseCount = 8;
+
+// From now on every save calls watcher at each of its phases; nullptr, as
+// the program leaves it, for none. While a watcher is set the bytes go out
+// in two writes, to give HalfWritten its moment; without one, in one.
+using TSaveWatcher = void (*)(TSavePhase phase);
+void WatchSaves(TSaveWatcher watcher);
+
 class TIniFile {
 public:
     TIniFile() = default;

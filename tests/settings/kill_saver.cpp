@@ -1,24 +1,37 @@
 // Saves the settings file the way the program does on quitting, over and
-// over, for a test that kills it at random moments. Two versions of the
-// settings take turns, so that each save that finishes changes the file and
-// a kill can only ever leave the one or the other.
+// over, for a test that kills it part way. Two versions of the settings
+// take turns, so that each save that finishes changes the file and a kill
+// can only ever leave the one or the other.
 //
 //   kill_saver reference <a> <b>   writes version A to a and version B to b
 //   kill_saver loop <file> a|b     saves the versions in turn, starting with
-//                                  the one named, until it is killed
+//                                  the one named, until it is killed; after
+//                                  each save writes the letter of the version
+//                                  saved to its standard output
+//   kill_saver stepped <file> a|b  the same, but at every phase of every save
+//                                  (TSavePhase) writes the phase's number, one
+//                                  byte, to its standard output and stops
+//                                  itself: the test looks at the folder, then
+//                                  lets it go on (SIGCONT) or kills it there
 //   kill_saver once <file> a|b     one save
 //
 // Exit status: 0 done, 1 wrong arguments, 2 a save failed, 3 a version's
 // bytes depend on what the file held before (the test's references would
-// then not be the only right answers).
+// then not be the only right answers), 4 the standard output cannot be
+// written.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "players/untTop.h"
+#include "settings/untIniFile.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
@@ -85,6 +98,35 @@ void Save(const std::string& path, char version)
     SaveOptions(path);
 }
 
+// Tells the test what happened, through the standard output; a saver that
+// cannot tell it has nothing left to do.
+void Tell(char byte)
+{
+    if (::write(STDOUT_FILENO, &byte, 1) != 1)
+        std::_Exit(4);
+}
+
+// The saver stands still at each phase of a save, where the test can kill it.
+void StopAt(TSavePhase phase)
+{
+    Tell(static_cast<char>(phase));
+    ::raise(SIGSTOP);
+}
+
+// Saves in turn, starting with first: once, or until killed. The loop tells
+// the test of every save it finished; stepped, the test hears of every
+// phase already.
+void SaveInTurn(const std::string& path, char first, const std::string& mode)
+{
+    for (char version = first;; version = version == 'a' ? 'b' : 'a') {
+        Save(path, version);
+        if (mode == "once")
+            return;
+        if (mode == "loop")
+            Tell(version);
+    }
+}
+
 std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -114,18 +156,17 @@ int main(int argc, char** argv)
             return 0;
         }
         const char first = argc == 4 ? argv[3][0] : '\0';
-        if ((mode == "loop" || mode == "once") && (first == 'a' || first == 'b') && argv[3][1] == '\0') {
-            char version = first;
-            do {
-                Save(argv[2], version);
-                version = version == 'a' ? 'b' : 'a';
-            } while (mode == "loop");
+        const bool saves = mode == "loop" || mode == "stepped" || mode == "once";
+        if (saves && (first == 'a' || first == 'b') && argv[3][1] == '\0') {
+            if (mode == "stepped")
+                WatchSaves(StopAt);
+            SaveInTurn(argv[2], first, mode);
             return 0;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kill_saver: %s\n", error.what());
         return 2;
     }
-    std::fprintf(stderr, "usage: kill_saver reference <a> <b> | loop <file> a|b | once <file> a|b\n");
+    std::fprintf(stderr, "usage: kill_saver reference <a> <b> | loop|stepped|once <file> a|b\n");
     return 1;
 }
