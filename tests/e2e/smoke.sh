@@ -14,23 +14,28 @@ cat > "$work/run.sh" <<'EOS'
 cd "$1"
 ./kavenda3 & pid=$!
 window=
+closed=
 for i in $(seq 100); do
-    # With a fresh settings file the top ten opens first; it is closed as a
-    # person would, with Escape.
+    # With a fresh settings file the top ten opens over the table; it is
+    # closed as a person would, with Escape.
     top=$(xdotool search --onlyvisible --name "Топ 10" 2>/dev/null | head -n 1) || true
     if [ -n "$top" ]; then
         xdotool windowfocus --sync "$top" 2>/dev/null || true
         xdotool key Escape
+        closed=yes
+    elif [ -n "$closed" ]; then
+        window=$(xdotool search --onlyvisible --name "Кавенда" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
     fi
-    window=$(xdotool search --onlyvisible --name "Кавенда" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
     sleep 0.1
 done
 [ -n "$window" ] || { echo "no window appeared"; kill "$pid"; exit 1; }
 sleep 1
 import -window root screen.png
-# A point of the table left of the title's club: the default table colour.
-pixel=$(import -window root -crop 1x1+30+250 -depth 8 txt:- | tail -n 1)
+# The window opens in the middle of the screen; a point of the table left of
+# the title's club shows the default table colour.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+pixel=$(import -window root -crop "1x1+$((X + 30))+$((Y + 250))" -depth 8 txt:- | tail -n 1)
 echo "table pixel: $pixel"
 case "$pixel" in
     *"#800000"*) ;;
