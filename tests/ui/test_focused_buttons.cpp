@@ -13,6 +13,7 @@
 #include "ui/untMain.h"
 #include "ui/untRegistrDlg.h"
 #include "ui/untTopDlg.h"
+#include "tests/ui/TableFixture.h"
 
 namespace {
 
@@ -58,32 +59,20 @@ void EnterOnceShown(QDialog& dialog, std::function<QWidget*()> focused, bool& st
     });
 }
 
-class FocusedButtons : public ::testing::Test {
+class FocusedButtons : public TTableTest {
 protected:
-    std::unique_ptr<TCardTable> table;
     std::vector<std::string> captions;
     int loginShowings = 0;
 
     void SetUp() override
     {
-        ResetSettings();
-        TopOnStart = false;  // no top ten before the window: nobody would close it
-        OptionValues = TOptionValues();
-        ResetRecords();
-        table = std::make_unique<TCardTable>();
-        ASSERT_TRUE(table->FormShow());
+        TTableTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         table->MessageBoxHook = [this](const std::string&, const std::string& caption, TMsgIcon, TMsgButtons) {
             captions.push_back(caption);
             return TModalResult::No;
         };
     }
-    void TearDown() override
-    {
-        table.reset();
-        ResetSettings();
-        ResetRecords();
-    }
-
     std::unique_ptr<TfrmTop> MakeTop(bool forRegistration)
     {
         auto top = std::make_unique<TfrmTop>(table.get());

@@ -30,6 +30,7 @@
 #include "ui/untOptionsDlg.h"
 #include "ui/untRegistrDlg.h"
 #include "ui/untTopDlg.h"
+#include "tests/ui/TableFixture.h"
 
 namespace {
 
@@ -229,29 +230,9 @@ std::string Report(const std::set<std::string>& faults)
     return report;
 }
 
-class TextFits : public ::testing::Test {
+class TextFits : public TTableTest {
 protected:
-    std::unique_ptr<TCardTable> table;
     TTextMeasure measure;
-
-    void SetUp() override
-    {
-        ResetSettings();
-        TopOnStart = false;  // no top ten before the window: nobody would close it
-        OptionValues = TOptionValues();
-        ResetRecords();
-        table = std::make_unique<TCardTable>();
-        ASSERT_TRUE(table->FormShow());
-    }
-    void TearDown() override
-    {
-        table.reset();
-        GameRunning = false;
-        CardGame = TDurak();
-        ResetSettings();
-        ResetRecords();
-        OptionValues = TOptionValues();
-    }
 };
 
 TEST_F(TextFits, EveryPageOfTheOptionsDialog)

@@ -11,6 +11,7 @@
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
 #include "ui/untTopDlg.h"
+#include "tests/ui/TableFixture.h"
 
 namespace {
 
@@ -44,9 +45,8 @@ private:
     std::vector<TRegistrView>& views;
 };
 
-class TopDialog : public ::testing::Test {
+class TopDialog : public TTableTest {
 protected:
-    std::unique_ptr<TCardTable> table;
     std::unique_ptr<TfrmTop> top;
     std::vector<TAskedBox> asked;
     TModalResult answerToQuestion = TModalResult::No;
@@ -55,12 +55,8 @@ protected:
 
     void SetUp() override
     {
-        ResetSettings();
-        TopOnStart = false;  // the window under test is opened by the tests alone
-        OptionValues = TOptionValues();
-        ResetRecords();
-        table = std::make_unique<TCardTable>();
-        ASSERT_TRUE(table->FormShow());
+        TTableTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         table->MessageBoxHook = [this](const std::string& text, const std::string& caption, TMsgIcon icon,
                                        TMsgButtons buttons) {
             asked.push_back({text, caption, icon, buttons});
@@ -75,9 +71,7 @@ protected:
     void TearDown() override
     {
         top.reset();
-        table.reset();
-        ResetSettings();
-        ResetRecords();
+        TTableTest::TearDown();
     }
 
     // Two registered players and a stale row of the left computer player;

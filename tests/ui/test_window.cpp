@@ -13,32 +13,23 @@
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
+#include "tests/ui/TableFixture.h"
 
 namespace {
 
-class Window : public ::testing::Test {
+class Window : public TTableTest {
 protected:
     TSoundLog sounds;
-    std::unique_ptr<TCardTable> table;
 
     void SetUp() override
     {
-        ResetSettings();
-        TopOnStart = false;  // no top ten before the window: nobody would close it
-        OptionValues = TOptionValues();
-        ResetCardState();
-        table = std::make_unique<TCardTable>();
-        ASSERT_TRUE(table->FormShow());
+        TTableTest::SetUp();
         SetSoundPlayer(&sounds);
     }
     void TearDown() override
     {
         SetSoundPlayer(nullptr);
-        table.reset();
-        ResetCardState();
-        ResetSettings();
-        GameRunning = false;
-        CardGame = TDurak();
+        TTableTest::TearDown();
     }
 };
 
