@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the real program under a virtual X server, checks that the table is
-# shown in its colour, and quits with F10, which must write the settings file.
+# shown in its colour, deletes the executable as an upgrade would, and quits
+# with F10, which must write the settings file where it was read from.
 # Usage: smoke.sh path/to/kavenda3
 set -eu
 for tool in xvfb-run xdotool import; do
@@ -41,6 +42,9 @@ case "$pixel" in
     *"#800000"*) ;;
     *) echo "the table does not show its colour"; kill "$pid"; exit 1 ;;
 esac
+# An upgrade or a rebuild replaces the executable while it runs: the settings
+# still go where they were read from, not beside "kavenda3 (deleted)".
+rm kavenda3
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key F10
 for i in $(seq 100); do
@@ -53,7 +57,8 @@ if kill -0 "$pid" 2>/dev/null; then
     exit 1
 fi
 wait "$pid" || { echo "the program failed"; exit 1; }
-[ -s kavenda3.INI ] || { echo "F10 wrote no settings file"; exit 1; }
+[ -s kavenda3.INI ] || { echo "F10 wrote no settings file"; ls; exit 1; }
+if ls | grep -q deleted; then echo "the settings went beside the deleted executable: $(ls)"; exit 1; fi
 grep -q "mGamerCard=6" kavenda3.INI || { echo "the settings file lacks its keys"; exit 1; }
 echo "ok: shown, quit with F10, settings written"
 EOS
