@@ -120,10 +120,11 @@ void TDurak::Finish()
 
 void TDurak::UpdateStats(int seat, int wins, int losses)
 {
+    // A file can bring counters at their largest value; they stay there.
     TGamerStat& record = Seats[seat];
-    ++record.Games;
-    record.Wins += wins;
-    record.Loses += losses;
+    record.Games = CountedUp(record.Games, 1);
+    record.Wins = CountedUp(record.Wins, wins);
+    record.Loses = CountedUp(record.Loses, losses);
 }
 
 void TDurak::ShowLoser(int seat)

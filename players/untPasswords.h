@@ -21,9 +21,16 @@ std::string HashPassword(std::string_view password);
 // Whether the typed password opens the stored one: a hash is verified, a
 // plain-text password compared byte by byte. An empty typed password
 // matches only an empty stored one, and an empty stored one only an empty
-// typed one.
+// typed one. A hash whose check would cost more memory or time than the
+// program's own hashes, or whose parameters cannot be read, opens nothing
+// and is refused without being computed.
 bool PasswordMatches(std::string_view stored, std::string_view typed);
 
 // The stored form of an old stored password: a hash or "" as it is, a
 // plain-text password as its hash.
 std::string UpgradedPassword(const std::string& stored);
+
+// What to store once typed has opened stored: an argon2id hash made with the
+// program's own limits as it is, "" as it is, anything else (plain text, an
+// argon2i hash, a hash of weaker limits) as a fresh hash of typed.
+std::string PasswordToKeep(const std::string& stored, std::string_view typed);

@@ -156,10 +156,10 @@ bool RegisterPlayer(TRegistrDialog& dialog)
                 continue;
             }
             // Taken out of the list while seated; the next merge puts him
-            // back. A password from an old file is hashed now that it is
-            // known to be right.
+            // back. A password from an old file, or hashed more weakly than
+            // the program hashes now, is hashed anew now that it is known.
             Seats[0] = record;
-            Seats[0].Pass = UpgradedPassword(record.Pass);
+            Seats[0].Pass = PasswordToKeep(record.Pass, password);
             record.Clear();
             return true;
         }

@@ -1,5 +1,6 @@
 #include "players/untTop.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -76,9 +77,16 @@ std::int32_t PlayerRating(const TGamerStat& stat)
     volatile long double s = q + 1.0L;
     volatile long double t = s * 100.0L;
     // |q| <= 2^32, so t fits in 64 bits; the cast truncates toward zero.
-    // Absurd counters from a hand-edited file keep the low 32 bits.
-    const std::int64_t whole = static_cast<std::int64_t>(t);
-    return static_cast<std::int32_t>(whole - 100);
+    // Absurd counters from a hand-edited file can rate beyond 32 bits; such
+    // a rating stops at the limit on its own side, so that the order of the
+    // list still puts the record where its counters say.
+    const std::int64_t whole = static_cast<std::int64_t>(t) - 100;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(whole, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t CountedUp(std::int32_t counter, std::int32_t amount)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{counter} + amount, INT32_MIN, INT32_MAX));
 }
 
 bool ComesBefore(const TGamerStat& a, const TGamerStat& b)

@@ -51,6 +51,10 @@ void ResetRecords();
 // exact value (0 wins, 4 losses, 5 games rate -81).
 std::int32_t PlayerRating(const TGamerStat& stat);
 
+// counter + amount for a counter of wins, losses or games; a counter at its
+// largest value stays there instead of wrapping round to a negative one.
+std::int32_t CountedUp(std::int32_t counter, std::int32_t amount);
+
 // The order of the list: named records before unnamed ones, then the higher
 // rating; between named records of equal rating more wins, then fewer
 // losses, then the smaller name in the byte order of its Windows-1251 form.

@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <memory>
 
 #include "game/untWindowOps.h"
 #include "settings/untSettingsPath.h"
@@ -55,8 +57,11 @@ public:
     // The top ten with its registration button, when TopOnStart is on.
     void ShowStartTop();
     void CentreOnScreen();
-    // Writes the settings file; a failure is shown to the user.
+    // Writes the settings file; a failure is shown to the user. Nothing is
+    // written while another copy of the program owns the file.
     void SaveSettings();
+    // Whether this copy owns its settings file and saves into it.
+    bool OwnsSettings() const { return !SettingsLock || SettingsLock->isLocked(); }
 
     // --- window operations for the engine ---
     int TableWidth() const override;
@@ -132,12 +137,16 @@ private:
     QTimer* WakeTimer;
     bool AnimBusy = false;
     bool Shown = false;
+    // Held from the start to the end of the run beside the settings file;
+    // null when no lock could be made there at all.
+    std::unique_ptr<QLockFile> SettingsLock;
 
     void CreateControls();
     void CreateActions();
     QLabel* SeatLabel(int seat) const;
     void ScheduleIdle();
     void FormClose();
+    void LockSettings();
 };
 
 // The table window of this run.

@@ -50,6 +50,7 @@ bool TCardTable::FormShow()
     CardTable = this;
     if (Settings.SavePath.empty())
         Settings = SettingsLocation();
+    LockSettings();
     LoadOptions(Settings.LoadPath());
     ApplyOptions();
     if (Spy)
@@ -74,8 +75,40 @@ void TCardTable::CentreOnScreen()
     setGeometry(client);
 }
 
+void TCardTable::LockSettings()
+{
+    // Every copy of the program reads the file at its start and writes all
+    // it holds at each game's end and at its close. A second copy would
+    // write back the list it read at its start and wipe the players, games
+    // and passwords the first has saved since. So one copy at a time owns
+    // the file, by a lock beside it held for the whole run.
+    //
+    // A second copy plays on, but saves nothing: shutting it out would help
+    // nobody whose first window is hidden or forgotten, and a copy that
+    // writes nothing cannot lose anything of the first one's.
+    MakeFolderFor(Settings.SavePath);
+    SettingsLock = std::make_unique<QLockFile>(QString::fromStdString(Settings.SavePath + ".lock"));
+    // Held for hours, not seconds: only the death of its process (which the
+    // lock file names) frees it, never its age.
+    SettingsLock->setStaleLockTime(0);
+    if (SettingsLock->tryLock(0))
+        return;
+    if (SettingsLock->error() != QLockFile::LockFailedError) {
+        // No lock can be made there (a folder that cannot be written): no
+        // other copy can hold one either, and the saves report their own
+        // failures.
+        SettingsLock.reset();
+        return;
+    }
+    MessageBox("Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
+               "Эта копия не будет сохранять настройки и результаты.",
+               "Внимание", TMsgIcon::Warning, TMsgButtons::Ok);
+}
+
 void TCardTable::SaveSettings()
 {
+    if (!OwnsSettings())
+        return;
     MakeFolderFor(Settings.SavePath);
     SaveOptionsReporting(Settings.SavePath, Settings.LoadPath());
 }

@@ -315,4 +315,40 @@ TEST_F(Play, TheLoopSleepsWhileTheHumanThinks)
     EXPECT_EQ(TableHolder->Count, 0) << "the human never played";
 }
 
+TEST_F(Play, CountersStopAtTheirLargestValue)
+{
+    constexpr std::int32_t Max = INT32_MAX, Min = INT32_MIN;
+    const struct {
+        int seat;
+        std::int32_t wins, loses, games;  // before the game
+        int won, lost;                    // what UpdateStats is given
+        std::int32_t winsAfter, losesAfter, gamesAfter;
+    } cases[] = {
+        {0, 0, 0, 0, 1, 0, 1, 0, 1},
+        {1, 3, 4, 9, 0, 1, 3, 5, 10},
+        {2, 3, 4, 9, 0, 0, 3, 4, 10},
+        {0, Max - 1, 0, Max - 1, 1, 0, Max, 0, Max},
+        {0, Max, 0, Max, 1, 0, Max, 0, Max},
+        {1, 0, Max, Max, 0, 1, 0, Max, Max},
+        {2, Max, Max, Max, 1, 1, Max, Max, Max},
+        {0, 5, 3, Max, 0, 0, 5, 3, Max},
+        {1, Max, 7, 9, 1, 0, Max, 7, 10},
+        // Counters a hand-edited file made negative count up as any other.
+        {2, Min, -1, Min, 1, 1, Min + 1, 0, Min + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seat " << c.seat << ": " << c.wins << " wins, " << c.loses
+                                        << " losses, " << c.games << " games + " << c.won << ", " << c.lost);
+        const std::string name = Seats[c.seat].Name;
+        Seats[c.seat].Wins = c.wins;
+        Seats[c.seat].Loses = c.loses;
+        Seats[c.seat].Games = c.games;
+        CardGame.UpdateStats(c.seat, c.won, c.lost);
+        EXPECT_EQ(Seats[c.seat].Wins, c.winsAfter);
+        EXPECT_EQ(Seats[c.seat].Loses, c.losesAfter);
+        EXPECT_EQ(Seats[c.seat].Games, c.gamesAfter);
+        EXPECT_EQ(Seats[c.seat].Name, name);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -131,6 +132,28 @@ TEST(Rating, ExtendedPrecisionSteps)
         {0, 4, 5, -81},   {1, 0, 20, 4},  {0, 3, 5, -61},
         // the same steps in double precision give 14, 84 and -91 here
         {3, 0, 20, 15},   {21, 0, 25, 83}, {0, 9, 10, -90},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayerRating(Rec("Игрок", c.wins, c.loses, c.games)), c.rating)
+            << c.wins << " wins, " << c.loses << " losses, " << c.games << " games";
+}
+
+TEST(Rating, CountersAtTheirLimitsGiveADefinedRatingOfTheRightSign)
+{
+    // A hand-edited file can hold any 32-bit counters. The rating then stays
+    // within 32 bits on the side it belongs to: it never wraps round to a
+    // rating of the other sign, which would put the player at the wrong end
+    // of the list.
+    constexpr std::int32_t Max = INT32_MAX, Min = INT32_MIN;
+    struct Case {
+        std::int32_t wins, loses, games, rating;
+    };
+    const Case cases[] = {
+        {Max, 0, Max, 100},     {0, Max, Max, -100},  {Max, Max, Max, 0},      {Max - 1, 0, Max, 99},
+        {Max, 0, 1, Max},       {0, Max, 1, Min},     {Max, Min, 1, Max},      {Min, Max, 1, Min},
+        {Max, Min, Max, 200},   {Min, Max, Max, -200}, {Max, 0, Min, -100},    {0, 0, Min, 0},
+        {Min, Min, Min, 0},     {Max, Min, Min, -199}, {1, 0, Min, -1},        {Min, 0, 1, Min},
+        {3, 1, -1, -200},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlayerRating(Rec("Игрок", c.wins, c.loses, c.games)), c.rating)

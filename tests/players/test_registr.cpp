@@ -1,6 +1,7 @@
 // The login of the human player: what the dialog offers, and every way out
 // of RegisterPlayer.
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <deque>
 #include <string>
@@ -260,6 +261,40 @@ TEST_F(Registration, AWrongPasswordCanBeFollowedByTheRightOne)
     EXPECT_TRUE(RegisterPlayer(dialog));
     EXPECT_EQ(Seats[0].Wins, 5);
     ExpectMessages({WrongPassword});
+}
+
+TEST_F(Registration, AHashWeakerThanTheProgramsOwnIsHashedAnewAtLoginAndACostlierOneIsAWrongPassword)
+{
+    const auto sodiumHash = [](const std::string& password, unsigned long long passes, size_t memoryBytes) {
+        char out[crypto_pwhash_STRBYTES];
+        if (sodium_init() < 0 ||
+            crypto_pwhash_str(out, password.data(), password.size(), passes, memoryBytes) != 0)
+            return std::string("cannot hash");
+        return std::string(out);
+    };
+    const std::string ownParameters = "$argon2id$v=19$m=65536,t=2,p=1$";
+    ASSERT_TRUE(HashPassword("y").starts_with(ownParameters));
+
+    const std::string weak = sodiumHash("тайна", crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN);
+    SetRows({{"Вася", weak, 5, 2, 9}});
+    dialog.Answers = {Confirm("Вася", "тайна")};
+    ASSERT_TRUE(RegisterPlayer(dialog));
+    EXPECT_TRUE(Seats[0].Pass.starts_with(ownParameters)) << Seats[0].Pass;
+    EXPECT_TRUE(PasswordMatches(Seats[0].Pass, "тайна"));
+    MergeSeats();
+    ASSERT_NE(RowNamed("Вася"), 0);
+    EXPECT_TRUE(TopRow(RowNamed("Вася")).Pass.starts_with(ownParameters)) << "what the next save writes";
+    EXPECT_TRUE(table.Messages.empty());
+
+    Seats[0].Clear();
+    const std::string costly = sodiumHash("тайна", 3, 64u << 20);
+    SetRows({{"Вася", costly, 5, 2, 9}});
+    dialog.Answers = {Confirm("Вася", "тайна"), Cancelled};
+    EXPECT_FALSE(RegisterPlayer(dialog));
+    ExpectMessages({WrongPassword});
+    ASSERT_NE(RowNamed("Вася"), 0);
+    EXPECT_EQ(TopRow(RowNamed("Вася")).Pass, costly) << "a refused hash is left as it is";
+    EXPECT_TRUE(Seats[0].IsEmpty());
 }
 
 TEST_F(Registration, ANewNameIsRegisteredOnlyWithConsent)

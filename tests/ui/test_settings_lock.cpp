@@ -1,0 +1,175 @@
+// Two copies of the program on one settings file: the one started first owns
+// the file and saves into it; the other says so and saves nothing, so that
+// it cannot write back the list it read at its start over what the first has
+// saved since.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QCoreApplication>
+#include <QLockFile>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/untGame.h"
+#include "players/untTop.h"
+#include "settings/untOptions.h"
+#include "settings/untOptionsModel.h"
+#include "tests/settings/TempFolder.h"
+#include "ui/untMain.h"
+
+namespace {
+
+struct TShown {
+    std::string Text, Caption;
+    TMsgIcon Icon;
+};
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class SettingsLock : public ::testing::Test {
+protected:
+    TTempFolder folder;
+    std::string iniPath = folder.File("kavenda3.INI");
+    std::vector<TShown> shown;
+
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    static void Reset()
+    {
+        GameRunning = false;
+        ResetSettings();
+        TopOnStart = false;
+        OptionValues = TOptionValues();
+        ResetRecords();
+        ResetCardState();
+    }
+
+    // A copy of the program started on the test's settings file.
+    std::unique_ptr<TCardTable> Start()
+    {
+        auto table = std::make_unique<TCardTable>();
+        table->Settings = {iniPath, ""};
+        table->MessageBoxHook = [this](const std::string& text, const std::string& caption, TMsgIcon icon,
+                                       TMsgButtons) {
+            shown.push_back({text, caption, icon});
+            return TModalResult::Ok;
+        };
+        EXPECT_TRUE(table->FormShow());
+        return table;
+    }
+
+    // A player who has just played a game, as the engine leaves him. Latin
+    // names, so that they read the same in the file's code page.
+    static void PlayAGame(const std::string& name)
+    {
+        Seats[0] = TGamerStat{name, "", 1, 0, 1};
+    }
+};
+
+const std::string SecondCopy =
+    "Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
+    "Эта копия не будет сохранять настройки и результаты.";
+
+TEST_F(SettingsLock, TheSecondCopySaysSoAndWritesNothingWhileTheFirstGoesOnSaving)
+{
+    auto first = Start();
+    PlayAGame("First");
+    first->KeepRecords();
+    EXPECT_TRUE(shown.empty()) << "the first copy owns the file without a word";
+    const std::string savedByFirst = Contents(iniPath);
+    ASSERT_NE(savedByFirst.find("First"), std::string::npos);
+
+    auto second = Start();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, SecondCopy);
+    EXPECT_EQ(shown[0].Caption, "Внимание");
+    EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
+
+    // The second copy plays a game, keeps its records and closes: the file
+    // stays as the first copy wrote it.
+    PlayAGame("Second");
+    second->KeepRecords();
+    EXPECT_EQ(Contents(iniPath), savedByFirst) << "after a game of the second copy";
+    second->close();
+    second.reset();
+    // Both copies live in one process here: the engine's window is the
+    // first one's again.
+    CardTable = first.get();
+    EXPECT_EQ(Contents(iniPath), savedByFirst) << "after the second copy closed";
+
+    // The first copy still owns the file, also after the second has gone.
+    PlayAGame("First");
+    Seats[0].Wins = 2;
+    Seats[0].Games = 2;
+    first->close();
+    EXPECT_NE(Contents(iniPath), savedByFirst) << "the first copy saves at its close";
+    first.reset();
+
+    // Once the first copy has ended, the next one owns the file.
+    shown.clear();
+    auto third = Start();
+    EXPECT_TRUE(shown.empty());
+    PlayAGame("Third");
+    third->KeepRecords();
+    EXPECT_NE(Contents(iniPath).find("Third"), std::string::npos);
+}
+
+TEST_F(SettingsLock, ALockLeftByACopyThatDiedIsTakenOverButALiveCopysLockHoldsHoweverOld)
+{
+    const QString lockPath = QString::fromStdString(iniPath + ".lock");
+    // A lock file names the process that holds it on its first line; Qt's
+    // own contents, with another process id where the case wants one.
+    QByteArray liveContents;
+    {
+        QLockFile model(QString::fromStdString(folder.File("model.lock")));
+        ASSERT_TRUE(model.tryLock(0));
+        QFile file(QString::fromStdString(folder.File("model.lock")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        liveContents = file.readAll();
+    }
+    const QByteArray deadContents = "2147483647" + liveContents.mid(liveContents.indexOf('\n'));
+    ASSERT_TRUE(liveContents.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+
+    const struct {
+        QByteArray contents;
+        bool taken;
+        const char* why;
+    } cases[] = {
+        {deadContents, true, "a process that no longer runs: no process has the largest id"},
+        {liveContents, false, "a copy that runs, its lock an hour old"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        {
+            QFile lock(lockPath);
+            ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(lock.write(c.contents), c.contents.size());
+            ASSERT_TRUE(lock.flush());
+            ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+        }
+        shown.clear();
+        QFile::remove(QString::fromStdString(iniPath));
+        auto table = Start();
+        PlayAGame("Player");
+        table->KeepRecords();
+        EXPECT_EQ(shown.empty(), c.taken);
+        EXPECT_EQ(Contents(iniPath).find("Player") != std::string::npos, c.taken);
+        table.reset();
+        QFile::remove(lockPath);
+    }
+}
+
+}  // namespace
