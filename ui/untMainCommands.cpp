@@ -28,7 +28,12 @@ bool TCardTable::StartUp()
         return false;
     CentreOnScreen();
     show();
-    // The top ten opens over the table, not alone on an empty desktop.
+    // The notices of the start open over the table, not alone on an empty
+    // desktop: a second copy's warning, then the top ten.
+    if (!OwnsSettings())
+        MessageBox("Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
+                   "Эта копия не будет сохранять настройки и результаты.",
+                   "Внимание", TMsgIcon::Warning, TMsgButtons::Ok);
     ShowStartTop();
     return true;
 }
@@ -91,18 +96,10 @@ void TCardTable::LockSettings()
     // Held for hours, not seconds: only the death of its process (which the
     // lock file names) frees it, never its age.
     SettingsLock->setStaleLockTime(0);
-    if (SettingsLock->tryLock(0))
-        return;
-    if (SettingsLock->error() != QLockFile::LockFailedError) {
-        // No lock can be made there (a folder that cannot be written): no
-        // other copy can hold one either, and the saves report their own
-        // failures.
+    // No lock can be made there (a folder that cannot be written): no other
+    // copy can hold one either, and the saves report their own failures.
+    if (!SettingsLock->tryLock(0) && SettingsLock->error() != QLockFile::LockFailedError)
         SettingsLock.reset();
-        return;
-    }
-    MessageBox("Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
-               "Эта копия не будет сохранять настройки и результаты.",
-               "Внимание", TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 void TCardTable::SaveSettings()

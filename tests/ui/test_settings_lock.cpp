@@ -66,7 +66,7 @@ protected:
             shown.push_back({text, caption, icon});
             return TModalResult::Ok;
         };
-        EXPECT_TRUE(table->FormShow());
+        EXPECT_TRUE(table->StartUp());
         return table;
     }
 
