@@ -541,8 +541,9 @@ int MakeTempFile(const std::string& target, std::string& temp)
 // of a new file, then the bytes, flushed to the disk.
 bool FillTempFile(int fd, const struct stat* old, std::string_view bytes)
 {
-    // mkstemp creates the file 0600.
-    const mode_t mode = old ? (old->st_mode & 07777) : (0644 & ~CurrentUmask());
+    // mkstemp creates the file 0600. The old file's permission bits, never
+    // more: set-user-ID and the like have no business on a settings file.
+    const mode_t mode = old ? (old->st_mode & 0777) : (0644 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0)
         return false;
     if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
@@ -570,6 +571,44 @@ void FlushFolderOf(const std::string& target)
     }
 }
 
+// A symbolic link may lead anywhere, and whoever made it chose where: a
+// link to /dev/null would have the node replaced by a regular file, and a
+// link another user put into a shared folder would have root's own files
+// rewritten. So a chain of links is followed only while every link in it is
+// the user's own, and only to a regular file of the user's own.
+constexpr int MaxLinkHops = 40;  // as the kernel allows, so a loop ends
+
+std::optional<std::string> LinkTarget(const std::string& link)
+{
+    std::error_code error;
+    const std::filesystem::path to = std::filesystem::read_symlink(link, error);
+    if (error)
+        return std::nullopt;
+    return (to.is_absolute() ? to : std::filesystem::path(link).parent_path() / to).string();
+}
+
+// The path a save of path replaces: path itself when it is a regular file
+// or nothing is there yet, the end of its chain of links when that may be
+// written through them (above); nullopt when the save must not happen.
+std::optional<std::string> SaveTarget(const std::string& path)
+{
+    std::string current = path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0)
+            return hop == 0 && errno == ENOENT ? std::optional(current) : std::nullopt;  // a dangling link: no
+        if (S_ISREG(st.st_mode))
+            return hop == 0 || st.st_uid == ::geteuid() ? std::optional(current) : std::nullopt;
+        if (!S_ISLNK(st.st_mode) || st.st_uid != ::geteuid())
+            return std::nullopt;
+        const auto next = LinkTarget(current);
+        if (!next)
+            return std::nullopt;
+        current = *next;
+    }
+    return std::nullopt;
+}
+
 // Puts bytes at target through a temporary file beside it, so that the old
 // file is either wholly replaced or not touched at all. False on failure, with
 // the temporary file removed.
@@ -577,7 +616,13 @@ bool ReplaceFile(const std::string& target, std::string_view bytes)
 {
     Report(TSavePhase::Begun);
     struct stat old {};
-    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+    const bool hadOld = ::lstat(target.c_str(), &old) == 0;
+    if (!hadOld && errno != ENOENT)
+        return false;
+    // The rename would put a regular file in place of a device, a FIFO or a
+    // link: SaveTarget let through none, but one may have been put there since.
+    if (hadOld && !S_ISREG(old.st_mode))
+        return false;
     // A settings file made read-only is meant to stay as it is. The folder
     // would let the rename replace it, but the Windows program could not
     // write it either.
@@ -628,14 +673,8 @@ void TIniFile::Save(const std::string& path) const
             fullPath = absolute.string();
     }
     // A settings file that is a symbolic link stays one: the file it points
-    // to is replaced.
-    std::string target = fullPath;
-    if (std::filesystem::is_symlink(fullPath, error)) {
-        if (char* real = ::realpath(fullPath.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    if (path.empty() || !ReplaceFile(target, ToBytes()))
+    // to is replaced, when it may be (SaveTarget).
+    const auto target = path.empty() ? std::nullopt : SaveTarget(fullPath);
+    if (!target || !ReplaceFile(*target, ToBytes()))
         throw EIniWriteError("Unable to write to " + fullPath);
 }

@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -558,6 +559,144 @@ void ExpectSaveFails(const TIniFile& ini, const std::string& path, const std::st
     } catch (const EIniWriteError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + fullPath);
     }
+}
+
+constexpr uid_t Nobody = 65534;
+
+// The mode and kind of what a path names, and where it points when it is a link.
+struct TEntryState {
+    mode_t Mode = 0;
+    uid_t Owner = 0;
+    std::string Bytes;  // of a regular file
+    std::string LinkTo;
+    bool operator==(const TEntryState&) const = default;
+};
+
+TEntryState EntryState(const fs::path& path)
+{
+    TEntryState state;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return state;
+    state.Mode = st.st_mode;
+    state.Owner = st.st_uid;
+    if (S_ISREG(st.st_mode))
+        state.Bytes = ReadBytes(path);
+    if (S_ISLNK(st.st_mode))
+        state.LinkTo = fs::read_symlink(path).string();
+    return state;
+}
+
+TEST(IniSave, LinksOfOursToRegularFilesOfOursAreFollowedKeepingTheMode)
+{
+    // A link to a link to the file, one of them relative: the file is
+    // replaced, the links stay as they were, and a 0600 file stays 0600.
+    TTempFolder folder;
+    fs::create_directories(folder.Path / "real" / "deep");
+    const fs::path real = folder.Path / "real" / "deep" / "kavenda3.INI";
+    WriteBytes(real, "[Game]\r\nmGamerCard=6\r\n");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    fs::create_symlink("deep/kavenda3.INI", folder.Path / "real" / "middle");
+    fs::create_symlink(folder.Path / "real" / "middle", folder.Path / "kavenda3.INI");
+    TIniFile ini;
+    ini.WriteInteger("Game", "mGamerCard", 4);
+    ini.Save((folder.Path / "kavenda3.INI").string());
+    EXPECT_EQ(ReadBytes(real), "[Game]\r\nmGamerCard=4\r\n");
+    EXPECT_EQ(EntryState(real).Mode, S_IFREG | 0600);
+    EXPECT_EQ(fs::read_symlink(folder.Path / "kavenda3.INI"), folder.Path / "real" / "middle");
+    EXPECT_EQ(fs::read_symlink(folder.Path / "real" / "middle"), "deep/kavenda3.INI");
+    EXPECT_EQ(FolderListing(folder.Path / "real" / "deep"), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST(IniSave, LinksToAnythingButARegularFileOfOursAreRefused)
+{
+    // The save fails naming the link, and nothing it points to, directly
+    // or through other links, changes in kind, mode, owner or contents.
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        bool needsRoot;
+    } cases[] = {
+        {"fifo", false},         // a FIFO
+        {"device", true},        // a device node like /dev/null (only root may make one)
+        {"folder", false},       // a folder
+        {"dangling", false},     // a link to nothing
+        {"loop", false},         // links pointing at each other
+        {"chain-to-fifo", false},  // a link to a link to a FIFO
+        {"foreign-link", true},  // a link of another user to a file of ours
+        {"foreign-file", true},  // a link of ours to a file of another user
+        {"foreign-middle", true},  // of a chain of links, one is another user's
+    };
+    for (const auto& c : cases) {
+        if (c.needsRoot && !root)
+            continue;
+        TTempFolder folder;
+        const fs::path link = folder.Path / "kavenda3.INI";
+        const fs::path target = folder.Path / "target";
+        const std::string what = c.what;
+        WriteBytes(folder.Path / "mine", "[Game]\r\nmGamerCard=6\r\n");
+        ASSERT_EQ(::chmod((folder.Path / "mine").c_str(), 0600), 0);
+        if (what == "fifo" || what == "chain-to-fifo") {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        } else if (what == "device") {
+            ASSERT_EQ(::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        } else if (what == "folder") {
+            fs::create_directory(target);
+        } else if (what == "loop") {
+            fs::create_symlink(link, target);
+        } else if (what == "foreign-link" || what == "foreign-middle") {
+            fs::create_symlink(folder.Path / "mine", target);  // ours
+        } else if (what == "foreign-file") {
+            WriteBytes(target, "[Game]\r\nmGamerCard=6\r\n");
+            ASSERT_EQ(::chown(target.c_str(), Nobody, Nobody), 0);
+        }
+        if (what == "chain-to-fifo" || what == "foreign-middle") {
+            fs::create_symlink(target, folder.Path / "middle");
+            fs::create_symlink(folder.Path / "middle", link);
+            if (what == "foreign-middle")
+                ASSERT_EQ(::lchown((folder.Path / "middle").c_str(), Nobody, Nobody), 0);
+        } else {
+            fs::create_symlink(target, link);
+            if (what == "foreign-link")
+                ASSERT_EQ(::lchown(link.c_str(), Nobody, Nobody), 0);
+        }
+        const std::vector<std::string> listing = FolderListing(folder.Path);
+        std::vector<TEntryState> before;
+        for (const std::string& name : listing)
+            before.push_back(EntryState(folder.Path / name));
+
+        TIniFile ini;
+        ini.WriteInteger("Game", "mGamerCard", 9);
+        {
+            SCOPED_TRACE(what);
+            ExpectSaveFails(ini, link.string(), link.string());
+        }
+        EXPECT_EQ(FolderListing(folder.Path), listing) << what;
+        for (std::size_t i = 0; i < listing.size(); ++i)
+            EXPECT_TRUE(EntryState(folder.Path / listing[i]) == before[i]) << what << ": " << listing[i];
+    }
+}
+
+TEST(IniSave, OnlyARegularFileIsReplaced)
+{
+    // Special files in the file's own place: the save fails and they stay.
+    TTempFolder folder;
+    const fs::path fifo = folder.Path / "fifo.INI";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0640), 0);
+    std::vector<fs::path> paths{fifo};
+    if (::geteuid() == 0) {
+        const fs::path device = folder.Path / "device.INI";
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        paths.push_back(device);
+    }
+    TIniFile ini;
+    ini.WriteInteger("Game", "mGamerCard", 9);
+    for (const fs::path& path : paths) {
+        const TEntryState before = EntryState(path);
+        ExpectSaveFails(ini, path.string(), path.string());
+        EXPECT_TRUE(EntryState(path) == before) << path;
+    }
+    EXPECT_EQ(FolderListing(folder.Path).size(), paths.size());
 }
 
 TEST(IniSave, FolderThatCannotBeWrittenThrowsNamingTheFile)
