@@ -364,45 +364,53 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 
 namespace {
 
-// Reads a whole regular file; nullopt when there is none or it cannot be
-// read. A FIFO or a device is not waited on.
-std::optional<std::string> ReadWholeFile(const std::string& path)
+struct TFileBytes {
+    TIniSource Source = TIniSource::Missing;
+    std::string Bytes;  // when Read
+};
+
+// Reads a whole regular file. A FIFO or a device is not waited on: it counts
+// as unreadable, like a file the user may not read.
+TFileBytes ReadWholeFile(const std::string& path)
 {
+    TFileBytes file;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<std::string> bytes;
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            file.Source = TIniSource::Unreadable;
+        return file;
+    }
+    file.Source = TIniSource::Unreadable;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        bytes.emplace();
         // The size is only a hint: files under /proc report 0.
-        bytes->reserve(static_cast<std::size_t>(st.st_size));
+        file.Bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got > 0) {
-                bytes->append(buffer, static_cast<std::size_t>(got));
+                file.Bytes.append(buffer, static_cast<std::size_t>(got));
             } else if (got == 0) {
+                file.Source = TIniSource::Read;
                 break;
             } else if (errno != EINTR) {
-                bytes.reset();
+                file.Bytes.clear();
                 break;
             }
         }
     }
     ::close(fd);
-    return bytes;
+    return file;
 }
 
 // The process's umask, without changing it even for a moment where Linux
 // tells it; otherwise read by setting it and putting it back.
 mode_t CurrentUmask()
 {
-    if (const auto status = ReadWholeFile("/proc/self/status")) {
-        const std::size_t at = status->find("\nUmask:");
-        if (at != std::string::npos)
-            return static_cast<mode_t>(std::strtoul(status->c_str() + at + 7, nullptr, 8) & 0777);
-    }
+    const std::string status = ReadWholeFile("/proc/self/status").Bytes;
+    const std::size_t at = status.find("\nUmask:");
+    if (at != std::string::npos)
+        return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8) & 0777);
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
@@ -657,10 +665,12 @@ void WatchSaves(TSaveWatcher watcher)
     SaveWatcher = watcher;
 }
 
-TIniFile TIniFile::Load(const std::string& path)
+TIniFile TIniFile::Load(const std::string& path, TIniSource* source)
 {
-    const auto bytes = ReadWholeFile(path);
-    return bytes ? FromBytes(*bytes) : TIniFile();
+    const TFileBytes file = ReadWholeFile(path);
+    if (source)
+        *source = file.Source;
+    return file.Source == TIniSource::Read ? FromBytes(file.Bytes) : TIniFile();
 }
 
 void TIniFile::Save(const std::string& path) const

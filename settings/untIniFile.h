@@ -39,6 +39,13 @@ constexpr int SavePhaseCount = 8;
 using TSaveWatcher = void (*)(TSavePhase phase);
 void WatchSaves(TSaveWatcher watcher);
 
+// What TIniFile::Load found at its path.
+enum class TIniSource {
+    Missing,     // nothing there, or a link to nothing: the file is yet to be made
+    Read,        // a regular file, read whole
+    Unreadable,  // something there that cannot be read, or that is not a regular file
+};
+
 class TIniFile {
 public:
     TIniFile() = default;
@@ -46,8 +53,9 @@ public:
     // Parses the bytes of a file (Windows-1251; LF or CRLF line ends). Never
     // fails: whatever cannot be understood is kept as an opaque line.
     static TIniFile FromBytes(std::string_view bytes);
-    // Reads a file; a missing or unreadable file gives an empty one.
-    static TIniFile Load(const std::string& path);
+    // Reads a file; a missing or unreadable file gives an empty one. source,
+    // when given, tells which it was.
+    static TIniFile Load(const std::string& path, TIniSource* source = nullptr);
     // The file's bytes as they would be written: Windows-1251, CRLF.
     std::string ToBytes() const;
     // Writes the file atomically (a temporary file in the same folder, flushed

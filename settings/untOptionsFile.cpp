@@ -115,9 +115,10 @@ std::string KeyName(std::string_view name)
     return name.size() < 3 ? std::string() : std::string(name.substr(2));
 }
 
-void LoadOptions(const std::string& path)
+TIniSource LoadOptions(const std::string& path)
 {
-    const TIniFile ini = TIniFile::Load(path);
+    TIniSource source = TIniSource::Missing;
+    const TIniFile ini = TIniFile::Load(path, &source);
 
     // A missing key keeps what the setting holds now, except that the
     // computer players are named by their built-in names.
@@ -160,13 +161,31 @@ void LoadOptions(const std::string& path)
     FetchRenamedComputerPlayers();
 
     Spy = ini.ReadBool(DebugSection, "Spy", Spy);
+    return source;
+}
+
+bool LoadOptionsReporting(const std::string& path)
+{
+    if (LoadOptions(path) != TIniSource::Unreadable)
+        return true;
+    CardTable->MessageBox("Файл настроек " + path +
+                              " не удаётся прочитать. Игра запущена с настройками по умолчанию, "
+                              "и они не будут сохранены в этот файл.",
+                          "Файл настроек", TMsgIcon::Warning, TMsgButtons::Ok);
+    return false;
 }
 
 void SaveOptions(const std::string& path, const std::string& basePath)
 {
     // The old file is the base: keys and sections the program does not write
     // (the computer players' names, Spy, anything added by hand) stay.
-    TIniFile ini = TIniFile::Load(basePath.empty() ? path : basePath);
+    const std::string& base = basePath.empty() ? path : basePath;
+    TIniSource source = TIniSource::Missing;
+    TIniFile ini = TIniFile::Load(base, &source);
+    // What could not be read would be lost to the defaults. A shipped copy
+    // that cannot be read only leaves the user's new file without its extras.
+    if (source == TIniSource::Unreadable && base == path)
+        throw EIniWriteError("Файл настроек " + path + " не удаётся прочитать; настройки в него не сохранены.");
 
     for (const TOptionControl& control : OptionControls) {
         if (control.ReadOnly)

@@ -50,7 +50,9 @@ bool TCardTable::FormShow()
     CardTable = this;
     if (Settings.SavePath.empty())
         Settings = SettingsLocation();
-    LoadOptions(Settings.LoadPath());
+    const std::string loadPath = Settings.LoadPath();
+    // A shipped copy that cannot be read is not the file written.
+    SettingsSavable = LoadOptionsReporting(loadPath) || loadPath != Settings.SavePath;
     ApplyOptions();
     if (Spy)
         mmDebug->show();
@@ -76,6 +78,8 @@ void TCardTable::CentreOnScreen()
 
 void TCardTable::SaveSettings()
 {
+    if (!SettingsSavable)
+        return;
     MakeFolderFor(Settings.SavePath);
     SaveOptionsReporting(Settings.SavePath, Settings.LoadPath());
 }

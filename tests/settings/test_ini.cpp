@@ -495,6 +495,31 @@ TEST(IniRobust, FilesThatCannotBeReadLoadEmpty)
     }
 }
 
+TEST(IniRobust, LoadTellsWhetherTheFileWasMissingReadOrUnreadable)
+{
+    TTempFolder folder;
+    WriteBytes(folder.Path / "empty.INI", "");
+    WriteBytes(folder.Path / "plain", "not a folder");
+    ASSERT_EQ(::mkfifo((folder.Path / "fifo.INI").c_str(), 0600), 0);
+    fs::create_directory(folder.Path / "folder.INI");
+    fs::create_symlink(folder.Path / "nowhere", folder.Path / "dangling.INI");
+    const std::pair<fs::path, TIniSource> cases[] = {
+        {folder.Path / "missing.INI", TIniSource::Missing},
+        {folder.Path / "dangling.INI", TIniSource::Missing},
+        {folder.Path / "plain" / "kavenda3.INI", TIniSource::Missing},
+        {folder.Path / "empty.INI", TIniSource::Read},
+        {folder.Path / "fifo.INI", TIniSource::Unreadable},
+        {folder.Path / "folder.INI", TIniSource::Unreadable},
+    };
+    for (const auto& [path, expected] : cases) {
+        TIniSource source = TIniSource::Read;
+        if (expected == TIniSource::Read)
+            source = TIniSource::Missing;
+        TIniFile::Load(path.string(), &source);
+        EXPECT_EQ(static_cast<int>(source), static_cast<int>(expected)) << path;
+    }
+}
+
 // --- Saving ------------------------------------------------------------------
 
 TEST(IniSave, NewFileGetsItsModeFromTheUmask)
@@ -653,12 +678,14 @@ TEST(IniSave, LinksToAnythingButARegularFileOfOursAreRefused)
         if (what == "chain-to-fifo" || what == "foreign-middle") {
             fs::create_symlink(target, folder.Path / "middle");
             fs::create_symlink(folder.Path / "middle", link);
-            if (what == "foreign-middle")
+            if (what == "foreign-middle") {
                 ASSERT_EQ(::lchown((folder.Path / "middle").c_str(), Nobody, Nobody), 0);
+            }
         } else {
             fs::create_symlink(target, link);
-            if (what == "foreign-link")
+            if (what == "foreign-link") {
                 ASSERT_EQ(::lchown(link.c_str(), Nobody, Nobody), 0);
+            }
         }
         const std::vector<std::string> listing = FolderListing(folder.Path);
         std::vector<TEntryState> before;

@@ -5,6 +5,8 @@
 #include "TempFolder.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -1011,6 +1014,118 @@ TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy)
     EXPECT_TRUE(SaveOptionsReporting(path));
     EXPECT_EQ(table.Messages.size(), 1u);
     EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "12");
+}
+
+// ------------------------------------------- a file that cannot be read
+
+const std::string UnreadableAtStart = " не удаётся прочитать. Игра запущена с настройками по умолчанию, "
+                                      "и они не будут сохранены в этот файл.";
+const std::string UnreadableAtSave = " не удаётся прочитать; настройки в него не сохранены.";
+
+// Runs check where permission bits count: in this process for an ordinary
+// user; for root, whom they do not stop, in a child process of user nobody,
+// who is made the owner of the folder and everything in it. check gives ""
+// or what went wrong, which is handed back.
+std::string AsOrdinaryUser(const fs::path& folder, const std::function<std::string()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    constexpr uid_t nobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (::lchown(entry.path().c_str(), nobody, nobody) != 0)
+            return "chown failed";
+    if (::chown(folder.c_str(), nobody, nobody) != 0)
+        return "chown failed";
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const std::string failure =
+            ::setgid(nobody) != 0 || ::setuid(nobody) != 0 ? "could not become nobody" : check();
+        (void)!::write(pipeFds[1], failure.data(), failure.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string failure;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        failure.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? failure : "the child died";
+}
+
+// What a start and a quit do with the file at path: "" when the user is
+// told at start that it cannot be read, plays with the defaults, and the
+// save at quit refuses to write over it.
+std::string StartAndQuitOverUnreadable(THeadlessTable& table, const std::string& path)
+{
+    if (LoadOptionsReporting(path))
+        return "the start would save over the file";
+    if (!(OptionValues == TOptionValues{}) || !TopRow(1).IsEmpty())
+        return "the start did not keep to the defaults";
+    if (table.Messages.size() != 1 || table.Messages[0].Text != "Файл настроек " + path + UnreadableAtStart ||
+        table.Messages[0].Icon != TMsgIcon::Warning || table.Messages[0].Buttons != TMsgButtons::Ok)
+        return "the start did not say the file cannot be read";
+    ApplyOptions();
+    OptionValues.semGamerCard.SetValue(12);
+    try {
+        SaveOptions(path);
+        return "the file was saved over";
+    } catch (const EIniWriteError& error) {
+        if (error.what() != "Файл настроек " + path + UnreadableAtSave)
+            return std::string("the save said: ") + error.what();
+    }
+    return "";
+}
+
+TEST_F(OptionsFile, AFileThatCannotBeReadIsToldAtStartAndNeverSavedOver)
+{
+    // A file of players the user may write but not read (mode 0200).
+    WriteIni(path, FullFile);
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+    const std::string oldBytes = ReadBytes(path);  // root reads it all the same
+    ASSERT_FALSE(oldBytes.empty());
+    EXPECT_EQ(AsOrdinaryUser(folder.Path, [&] { return StartAndQuitOverUnreadable(table, path); }), "");
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST_F(OptionsFile, SomethingOtherThanAFileInItsPlaceIsToldAtStartAndLeftAlone)
+{
+    // Whoever runs the tests: a folder or a FIFO where the file should be.
+    for (const char* what : {"folder", "fifo"}) {
+        TTempFolder place;
+        const std::string at = place.File("kavenda3.INI");
+        if (std::string(what) == "folder")
+            fs::create_directory(at);
+        else
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+        table.Messages.clear();
+        EXPECT_EQ(StartAndQuitOverUnreadable(table, at), "") << what;
+        EXPECT_EQ(place.Entries(), std::vector<std::string>{"kavenda3.INI"}) << what;
+        EXPECT_EQ(fs::is_directory(at), std::string(what) == "folder");
+        ResetAll();
+    }
+}
+
+TEST_F(OptionsFile, AFileThatCanBeReadOrIsMissingStartsWithoutAWord)
+{
+    EXPECT_TRUE(LoadOptionsReporting(path));  // missing
+    WriteIni(path, FullFile);
+    EXPECT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(OptionValues.semGamerCard.Value(), -4);
+    EXPECT_TRUE(table.Messages.empty());
+    // A shipped copy that cannot be read is no reason to keep the user's
+    // own new file from being written.
+    const std::string shipped = folder.File("shipped");
+    fs::create_directory(shipped);
+    fs::remove(path);
+    SaveOptions(path, shipped);
+    EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "-4");
 }
 
 // ------------------------------------------------------- during a game
