@@ -369,8 +369,9 @@ struct TFileBytes {
     std::string Bytes;  // when Read
 };
 
-// Reads a whole regular file. A FIFO or a device is not waited on: it counts
-// as unreadable, like a file the user may not read.
+// Reads a whole regular file of at most MaxIniFileSize bytes. A FIFO or a
+// device is not waited on: it counts as unreadable, like a file the user
+// may not read.
 TFileBytes ReadWholeFile(const std::string& path)
 {
     TFileBytes file;
@@ -382,13 +383,20 @@ TFileBytes ReadWholeFile(const std::string& path)
     }
     file.Source = TIniSource::Unreadable;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        // The size is only a hint: files under /proc report 0.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > MaxIniFileSize) {
+        file.Source = TIniSource::TooLarge;
+    } else if (S_ISREG(st.st_mode)) {
+        // The size is only a hint: files under /proc report 0, and a file
+        // may grow while it is read.
         file.Bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got > 0) {
+            if (got > 0 && file.Bytes.size() + static_cast<std::size_t>(got) > MaxIniFileSize) {
+                file.Source = TIniSource::TooLarge;
+                file.Bytes.clear();
+                break;
+            } else if (got > 0) {
                 file.Bytes.append(buffer, static_cast<std::size_t>(got));
             } else if (got == 0) {
                 file.Source = TIniSource::Read;

@@ -44,7 +44,13 @@ enum class TIniSource {
     Missing,     // nothing there, or a link to nothing: the file is yet to be made
     Read,        // a regular file, read whole
     Unreadable,  // something there that cannot be read, or that is not a regular file
+    TooLarge,    // a regular file larger than MaxIniFileSize: not read
 };
+
+// A settings file holds a few kilobytes. One of more than a mebibyte is not
+// the program's: it is not read, so that a huge file cannot stall the start
+// and the quit, and no name from it can swell without bound.
+constexpr std::size_t MaxIniFileSize = std::size_t{1} << 20;
 
 class TIniFile {
 public:
@@ -53,7 +59,8 @@ public:
     // Parses the bytes of a file (Windows-1251; LF or CRLF line ends). Never
     // fails: whatever cannot be understood is kept as an opaque line.
     static TIniFile FromBytes(std::string_view bytes);
-    // Reads a file; a missing or unreadable file gives an empty one. source,
+    // Reads a file; a missing, unreadable or too large file gives an empty
+    // one. source,
     // when given, tells which it was.
     static TIniFile Load(const std::string& path, TIniSource* source = nullptr);
     // The file's bytes as they would be written: Windows-1251, CRLF.

@@ -6,6 +6,7 @@
 #include "game/untGame.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"
+#include "players/untPlayerName.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
 #include "settings/untOptions.h"
@@ -140,7 +141,8 @@ TIniSource LoadOptions(const std::string& path)
             OptionValues.SetFlag(control.Name, ini.ReadBool(section, key, fallback.Flag(control.Name)));
             break;
         case TControlKind::Text:
-            OptionValues.Text(control.Name) = ini.ReadString(section, key, fallback.Text(control.Name));
+            // The two computer players' names.
+            OptionValues.Text(control.Name) = CutName(ini.ReadString(section, key, fallback.Text(control.Name)));
             break;
         case TControlKind::Colour:
             OptionValues.Colour(control.Name) = static_cast<TColor>(
@@ -151,7 +153,7 @@ TIniSource LoadOptions(const std::string& path)
 
     for (int row = 1; row <= TopListRows; ++row) {
         TGamerStat& record = TopRow(row);
-        record.Name = ini.ReadString(ScoreSection, ScoreKey("Name", row), "");
+        record.Name = CutName(ini.ReadString(ScoreSection, ScoreKey("Name", row), ""));
         record.Pass = ini.ReadString(ScoreSection, ScoreKey("Pass", row), "");
         record.Wins = ini.ReadInteger(ScoreSection, ScoreKey("Wins", row), 0);
         record.Loses = ini.ReadInteger(ScoreSection, ScoreKey("Loses", row), 0);
@@ -166,11 +168,14 @@ TIniSource LoadOptions(const std::string& path)
 
 bool LoadOptionsReporting(const std::string& path)
 {
-    if (LoadOptions(path) != TIniSource::Unreadable)
+    const TIniSource source = LoadOptions(path);
+    if (source != TIniSource::Unreadable && source != TIniSource::TooLarge)
         return true;
-    CardTable->MessageBox("Файл настроек " + path +
-                              " не удаётся прочитать. Игра запущена с настройками по умолчанию, "
-                              "и они не будут сохранены в этот файл.",
+    const std::string why = source == TIniSource::TooLarge ? " больше 1 МБ, а настоящий файл настроек "
+                                                             "занимает несколько килобайт."
+                                                           : " не удаётся прочитать.";
+    CardTable->MessageBox("Файл настроек " + path + why +
+                              " Игра запущена с настройками по умолчанию, и они не будут сохранены в этот файл.",
                           "Файл настроек", TMsgIcon::Warning, TMsgButtons::Ok);
     return false;
 }
@@ -186,6 +191,8 @@ void SaveOptions(const std::string& path, const std::string& basePath)
     // that cannot be read only leaves the user's new file without its extras.
     if (source == TIniSource::Unreadable && base == path)
         throw EIniWriteError("Файл настроек " + path + " не удаётся прочитать; настройки в него не сохранены.");
+    if (source == TIniSource::TooLarge && base == path)
+        throw EIniWriteError("Файл настроек " + path + " больше 1 МБ; настройки в него не сохранены.");
 
     for (const TOptionControl& control : OptionControls) {
         if (control.ReadOnly)

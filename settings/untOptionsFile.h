@@ -46,8 +46,9 @@ bool LoadOptionsReporting(const std::string& path);
 // message is "Unable to write to <path>". basePath names the file whose
 // other contents are kept when it is not the one written (the copy shipped
 // beside an installed program, before the user has a file of his own);
-// empty means path itself. When that file is there but cannot be read, it
-// is not saved over either: the message then says it cannot be read.
+// empty means path itself. When that file is there but cannot be read or
+// is too large to be read, it is not saved over either: the message then
+// says why.
 void SaveOptions(const std::string& path, const std::string& basePath = {});
 
 // SaveOptions for the main window's close: a failure is shown in an error

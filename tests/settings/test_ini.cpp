@@ -520,6 +520,28 @@ TEST(IniRobust, LoadTellsWhetherTheFileWasMissingReadOrUnreadable)
     }
 }
 
+TEST(IniRobust, FilesLargerThanAMebibyteAreNotRead)
+{
+    // Up to the limit a file is read whole; beyond it not at all, however
+    // large (the last one is sparse: 100 MB that take no room).
+    TTempFolder folder;
+    const std::string head = "[Game]\r\nmGamerCard=8\r\n";
+    const std::pair<std::uintmax_t, TIniSource> cases[] = {
+        {MaxIniFileSize, TIniSource::Read},
+        {MaxIniFileSize + 1, TIniSource::TooLarge},
+        {100u << 20, TIniSource::TooLarge},
+    };
+    for (const auto& [size, expected] : cases) {
+        const fs::path path = folder.Path / "kavenda3.INI";
+        WriteBytes(path, head);
+        fs::resize_file(path, size);  // the rest NUL bytes, which make one opaque line
+        TIniSource source = TIniSource::Missing;
+        const TIniFile ini = TIniFile::Load(path.string(), &source);
+        EXPECT_EQ(static_cast<int>(source), static_cast<int>(expected)) << size;
+        EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), expected == TIniSource::Read ? 8 : 6) << size;
+    }
+}
+
 // --- Saving ------------------------------------------------------------------
 
 TEST(IniSave, NewFileGetsItsModeFromTheUmask)

@@ -29,6 +29,7 @@
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "players/untPasswords.h"
+#include "players/untPlayerName.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
 #include "settings/untOptions.h"
@@ -1021,6 +1022,9 @@ TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy)
 const std::string UnreadableAtStart = " не удаётся прочитать. Игра запущена с настройками по умолчанию, "
                                       "и они не будут сохранены в этот файл.";
 const std::string UnreadableAtSave = " не удаётся прочитать; настройки в него не сохранены.";
+const std::string TooLargeAtStart = " больше 1 МБ, а настоящий файл настроек занимает несколько килобайт. "
+                                    "Игра запущена с настройками по умолчанию, и они не будут сохранены в этот файл.";
+const std::string TooLargeAtSave = " больше 1 МБ; настройки в него не сохранены.";
 
 // Runs check where permission bits count: in this process for an ordinary
 // user; for root, whom they do not stop, in a child process of user nobody,
@@ -1059,15 +1063,17 @@ std::string AsOrdinaryUser(const fs::path& folder, const std::function<std::stri
 }
 
 // What a start and a quit do with the file at path: "" when the user is
-// told at start that it cannot be read, plays with the defaults, and the
-// save at quit refuses to write over it.
-std::string StartAndQuitOverUnreadable(THeadlessTable& table, const std::string& path)
+// told at start that it cannot be read (atStart after the path), plays with
+// the defaults, and the save at quit refuses to write over it (atSave).
+std::string StartAndQuitOverUnreadable(THeadlessTable& table, const std::string& path,
+                                       const std::string& atStart = UnreadableAtStart,
+                                       const std::string& atSave = UnreadableAtSave)
 {
     if (LoadOptionsReporting(path))
         return "the start would save over the file";
     if (!(OptionValues == TOptionValues{}) || !TopRow(1).IsEmpty())
         return "the start did not keep to the defaults";
-    if (table.Messages.size() != 1 || table.Messages[0].Text != "Файл настроек " + path + UnreadableAtStart ||
+    if (table.Messages.size() != 1 || table.Messages[0].Text != "Файл настроек " + path + atStart ||
         table.Messages[0].Icon != TMsgIcon::Warning || table.Messages[0].Buttons != TMsgButtons::Ok)
         return "the start did not say the file cannot be read";
     ApplyOptions();
@@ -1076,7 +1082,7 @@ std::string StartAndQuitOverUnreadable(THeadlessTable& table, const std::string&
         SaveOptions(path);
         return "the file was saved over";
     } catch (const EIniWriteError& error) {
-        if (error.what() != "Файл настроек " + path + UnreadableAtSave)
+        if (error.what() != "Файл настроек " + path + atSave)
             return std::string("the save said: ") + error.what();
     }
     return "";
@@ -1110,6 +1116,63 @@ TEST_F(OptionsFile, SomethingOtherThanAFileInItsPlaceIsToldAtStartAndLeftAlone)
         EXPECT_EQ(fs::is_directory(at), std::string(what) == "folder");
         ResetAll();
     }
+}
+
+TEST_F(OptionsFile, AFileOfMoreThanAMebibyteIsToldAtStartAndNeverSavedOver)
+{
+    // Ten players, then a hundred megabytes of NUL bytes (a sparse file).
+    std::string file = "[Score]\n";
+    for (int row = 1; row <= 10; ++row)
+        file += "Name" + std::to_string(row) + "=Игрок" + std::to_string(row) + "\nWins" + std::to_string(row) + "=5\n";
+    WriteIni(path, file);
+    fs::resize_file(path, fs::file_size(path) + (100u << 20));
+    const auto oldSize = fs::file_size(path);
+    const auto oldTime = fs::last_write_time(path);
+    EXPECT_EQ(StartAndQuitOverUnreadable(table, path, TooLargeAtStart, TooLargeAtSave), "");
+    EXPECT_EQ(fs::file_size(path), oldSize);
+    EXPECT_EQ(fs::last_write_time(path), oldTime);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST_F(OptionsFile, ALargeButAllowedFileIsReadAndSavedWhole)
+{
+    // A hundred thousand empty lines and as many unknown keys, all within a
+    // mebibyte; the program's keys after them are found and written in place.
+    std::string file = "[Game]\n" + std::string(100'000, '\n');
+    for (int i = 0; i < 100'000; ++i)
+        file += "K" + std::to_string(i % 10) + "=\n";
+    file += "mGamerCard=9\n[Score]\nName1=Вася\nWins1=7\n";
+    WriteIni(path, file);
+    const auto oldSize = fs::file_size(path);
+    ASSERT_LT(oldSize, MaxIniFileSize);
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(OptionValues.semGamerCard.Value(), 9);
+    EXPECT_EQ(TopRow(1).Name, "Вася");
+    OptionValues.semGamerCard.SetValue(10);
+    SaveOptions(path);
+    EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "10");
+    EXPECT_EQ(FileValue(path, "Score", "Wins1"), "7");
+    // Each line once, with the few keys the file lacked added: not doubled.
+    EXPECT_GT(fs::file_size(path), oldSize);
+    EXPECT_LT(fs::file_size(path), oldSize + 4096);
+    EXPECT_TRUE(table.Messages.empty());
+}
+
+TEST_F(OptionsFile, NamesLongerThanTheLoginBoxTakesAreCutWhenRead)
+{
+    const std::string longName(3 * MaxNameLength, 'x');
+    std::string cyrillic;
+    for (std::size_t i = 0; i < MaxNameLength + 5; ++i)
+        cyrillic += "Я";
+    WriteIni(path, "[Game]\nAI1Name=" + longName + "\n[Score]\nName1=" + cyrillic + "\nName2=" +
+                       std::string(MaxNameLength, 'y') + "\n");
+    LoadOptions(path);
+    // Compared as a whole, not printed: a failure would show megabytes.
+    EXPECT_EQ(OptionValues.edAI1Name.size(), MaxNameLength);
+    EXPECT_TRUE(OptionValues.edAI1Name == std::string(MaxNameLength, 'x'));
+    EXPECT_EQ(TopRow(1).Name.size(), 2 * MaxNameLength) << "cut between characters, not inside one";
+    EXPECT_EQ(TopRow(1).Name.substr(0, 4), "ЯЯ");
+    EXPECT_TRUE(TopRow(2).Name == std::string(MaxNameLength, 'y')) << "a name of the limit stays whole";
 }
 
 TEST_F(OptionsFile, AFileThatCanBeReadOrIsMissingStartsWithoutAWord)
