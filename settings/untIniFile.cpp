@@ -2,6 +2,7 @@
 
 #include "game/untCodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -165,13 +166,165 @@ bool BreaksLine(std::string_view ansi)
     return ansi.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// --- Encodings of other editors ---
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+constexpr std::string_view Utf16BeBom = "\xFE\xFF";
+
+// Whether bytes are well-formed UTF-8; beyondAscii tells whether they hold
+// a character beyond ASCII. Windows-1251 text with a Cyrillic letter never
+// is UTF-8: its letters are all bytes of 0xC0 and above, which UTF-8 allows
+// only as the first byte of a character, followed by bytes below 0xC0.
+bool IsUtf8(std::string_view bytes, bool& beyondAscii)
+{
+    beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        char32_t c, least;
+        if ((lead & 0xE0) == 0xC0)
+            length = 2, c = lead & 0x1F, least = 0x80;
+        else if ((lead & 0xF0) == 0xE0)
+            length = 3, c = lead & 0x0F, least = 0x800;
+        else if ((lead & 0xF8) == 0xF0)
+            length = 4, c = lead & 0x07, least = 0x10000;
+        else
+            return false;
+        if (i + length > bytes.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = c << 6 | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        beyondAscii = true;
+        i += length;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 (without its byte-order mark) as UTF-8; false when a byte is left
+// over or a surrogate has no partner.
+bool Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& utf8)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const unsigned char first = static_cast<unsigned char>(bytes[i]);
+        const unsigned char second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? first << 8 | second : second << 8 | first;
+    };
+    utf8.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 >= bytes.size() || unit(i + 2) < 0xDC00 || unit(i + 2) > 0xDFFF)
+                return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(utf8, c);
+    }
+    return true;
+}
+
+// The file's text in Windows-1251 with LF or CRLF line ends.
+struct TAnsiText {
+    std::string Text;
+    bool Lost = false;  // a line had no Windows-1251 form
+};
+
+// UTF-8 text in Windows-1251, line by line, so that one line with a
+// character the code page lacks loses only itself. Such a line becomes a
+// comment, which no name reaches; it never reaches the disk either, since a
+// file that lost a line is not saved.
+TAnsiText AnsiFromUtf8(std::string_view utf8)
+{
+    TAnsiText ansi;
+    ansi.Text.reserve(utf8.size());
+    std::string line;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t end = std::min(utf8.find('\n', pos), utf8.size());
+        const std::string_view source = utf8.substr(pos, end - pos);
+        if (Utf8ToAnsi(source, line)) {
+            ansi.Text += line;
+        } else {
+            ansi.Lost = true;
+            ansi.Text += ';';
+            ansi.Text += source;
+        }
+        if (end < utf8.size())
+            ansi.Text += '\n';
+        pos = end + 1;
+    }
+    return ansi;
+}
+
+// Whatever an editor saved the file as, in the form the parser reads. A
+// byte-order mark counts only when what follows it is text of its encoding:
+// "\xFF\xFE" is also "яю" in Windows-1251.
+TAnsiText AnsiText(std::string_view bytes)
+{
+    TAnsiText ansi;
+    std::string utf8;
+    bool beyondAscii = false;
+    const bool bigEndian = bytes.substr(0, 2) == Utf16BeBom;
+    if ((bigEndian || bytes.substr(0, 2) == Utf16LeBom) && Utf16ToUtf8(bytes.substr(2), bigEndian, utf8))
+        ansi = AnsiFromUtf8(utf8);
+    else if (bytes.substr(0, 3) == Utf8Bom && IsUtf8(bytes.substr(3), beyondAscii))
+        ansi = AnsiFromUtf8(bytes.substr(3));
+    else if (IsUtf8(bytes, beyondAscii) && beyondAscii)
+        ansi = AnsiFromUtf8(bytes);
+    else
+        ansi.Text = bytes;
+    // A file of the old Macintosh convention ends its lines with CR alone.
+    // Only a file without a single LF and with a CR before its last byte is
+    // taken for one: elsewhere a lone CR is a byte of its line, kept as it is.
+    const std::size_t firstCr = ansi.Text.find('\r');
+    if (ansi.Text.find('\n') == std::string::npos && firstCr != std::string::npos && firstCr + 1 < ansi.Text.size())
+        std::replace(ansi.Text.begin(), ansi.Text.end(), '\r', '\n');
+    return ansi;
+}
+
 }  // namespace
 
 // --- Parsing and composing ---------------------------------------------------
 
-TIniFile TIniFile::FromBytes(std::string_view bytes)
+TIniFile TIniFile::FromBytes(std::string_view fileBytes)
 {
     TIniFile ini;
+    const TAnsiText ansi = AnsiText(fileBytes);
+    ini.LostLines = ansi.Lost;
+    const std::string_view bytes = ansi.Text;
     std::vector<std::string>* lines = &ini.Preamble;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -692,6 +845,10 @@ void TIniFile::Save(const std::string& path) const
     }
     // A settings file that is a symbolic link stays one: the file it points
     // to is replaced, when it may be (SaveTarget).
+    if (LostLines)
+        throw EIniWriteError("Файл настроек " + fullPath +
+                             " содержит буквы, которых нет в кодировке Windows-1251; "
+                             "он оставлен как был, и настройки в него не сохранены.");
     const auto target = path.empty() ? std::nullopt : SaveTarget(fullPath);
     if (!target || !ReplaceFile(*target, ToBytes()))
         throw EIniWriteError("Unable to write to " + fullPath);

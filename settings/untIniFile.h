@@ -56,8 +56,13 @@ class TIniFile {
 public:
     TIniFile() = default;
 
-    // Parses the bytes of a file (Windows-1251; LF or CRLF line ends). Never
-    // fails: whatever cannot be understood is kept as an opaque line.
+    // Parses the bytes of a file (Windows-1251; LF, CRLF or, in a file
+    // without LF, CR line ends). A file an editor saved as UTF-8 (with or
+    // without a byte-order mark) or as UTF-16 with a byte-order mark is read
+    // as the same text, and written back in Windows-1251. Never fails:
+    // whatever cannot be understood is kept as an opaque line. A line with a
+    // character Windows-1251 lacks cannot be kept: it reads as nothing, and
+    // the file is then never saved (Save throws).
     static TIniFile FromBytes(std::string_view bytes);
     // Reads a file; a missing, unreadable or too large file gives an empty
     // one. source,
@@ -106,6 +111,7 @@ private:
     };
     std::vector<std::string> Preamble;
     std::vector<TSection> Sections;
+    bool LostLines = false;  // a line of a Unicode file had no Windows-1251 form
 
     const TSection* FindSection(std::string_view foldedName) const;
     TSection* FindSection(std::string_view foldedName);

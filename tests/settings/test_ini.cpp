@@ -542,6 +542,91 @@ TEST(IniRobust, FilesLargerThanAMebibyteAreNotRead)
     }
 }
 
+// --- Files of other editors --------------------------------------------------
+
+// UTF-16 code units of UTF-8 text (characters of the Basic Multilingual
+// Plane only, which is all the tests need), each as two bytes.
+std::string Utf16(std::string_view utf8, bool bigEndian)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0xE0)
+            c = lead & 0x0F, length = 3;
+        else if (lead >= 0xC0)
+            c = lead & 0x1F, length = 2;
+        for (std::size_t k = 1; k < length; ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(IniEncodings, UnicodeFilesAndOldMacLineEndsAreReadAndWrittenBackAsWindows1251)
+{
+    // "И" is D0 98 in UTF-8: 0x98 has no character in Windows-1251.
+    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Иван\nName2=Вася №1\n";
+    const std::string crlf = Replaced(text, "\n", "\r\n");
+    const std::string saved = Replaced(Ansi(Replaced(text, "mGamerCard=8\n", "mGamerCard=8\nZaRazStart=4\n")), "\n", "\r\n");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", text},
+        {"UTF-8 with a byte-order mark, CRLF", "\xEF\xBB\xBF" + crlf},
+        {"UTF-16 LE with a byte-order mark", "\xFF\xFE" + Utf16(crlf, false)},
+        {"UTF-16 BE with a byte-order mark", "\xFE\xFF" + Utf16(text, true)},
+        {"Windows-1251, CR only", Replaced(Ansi(text), "\n", "\r")},
+        {"UTF-8, CR only", Replaced(text, "\n", "\r")},
+        {"Windows-1251, CRLF", Ansi(crlf)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TIniFile ini = TIniFile::FromBytes(c.bytes);
+        EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 8);
+        EXPECT_EQ(ini.ReadString("Score", "Name1", ""), "Иван");
+        EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Вася №1");
+        ASSERT_TRUE(ini.WriteString("Game", "ZaRazStart", "4"));
+        // One [Game] (a byte-order mark does not hide it), every line back
+        // in Windows-1251 with CRLF.
+        EXPECT_EQ(ini.ToBytes(), saved);
+    }
+}
+
+TEST(IniEncodings, AFileWithCharactersWindows1251LacksIsNotSavedOver)
+{
+    TTempFolder folder;
+    const fs::path path = folder.Path / "kavenda3.INI";
+    const std::string old = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nName2=Вася\n";
+    WriteBytes(path, old);
+    TIniFile ini = TIniFile::Load(path.string());
+    EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 8);
+    EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Вася");
+    EXPECT_NE(ini.ReadString("Score", "Name1", ""), "?rs") << "never a question mark for a letter";
+    ini.WriteInteger("Game", "mGamerCard", 9);
+    try {
+        ini.Save(path.string());
+        ADD_FAILURE() << "saved";
+    } catch (const EIniWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Файл настроек " + path.string() +
+                                                 " содержит буквы, которых нет в кодировке Windows-1251; "
+                                                 "он оставлен как был, и настройки в него не сохранены.");
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
+}
+
 // --- Saving ------------------------------------------------------------------
 
 TEST(IniSave, NewFileGetsItsModeFromTheUmask)

@@ -1175,6 +1175,40 @@ TEST_F(OptionsFile, NamesLongerThanTheLoginBoxTakesAreCutWhenRead)
     EXPECT_TRUE(TopRow(2).Name == std::string(MaxNameLength, 'y')) << "a name of the limit stays whole";
 }
 
+TEST_F(OptionsFile, AFileSavedAsUtf8KeepsItsPlayersAndIsWrittenBackInWindows1251)
+{
+    // As a Linux editor saves it: UTF-8 with a byte-order mark, LF.
+    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Иван\nWins1=4\nGames1=5\n";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" << text;
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    ApplyOptions();
+    EXPECT_EQ(mGamerCard, 8);
+    EXPECT_EQ(TopRow(1).Name, "Иван");
+    EXPECT_TRUE(SaveOptionsReporting(path));
+    const std::vector<std::string> layout = Layout(path);
+    EXPECT_EQ(std::count(layout.begin(), layout.end(), "[Game]"), 1) << "the byte-order mark hid no section";
+    EXPECT_EQ(layout.front(), "[Game]");
+    EXPECT_EQ(FileValue(path, "Score", "Name1"), "Иван");
+    EXPECT_EQ(FileValue(path, "Score", "Wins1"), "4");
+    EXPECT_NE(ReadBytes(path).find("\r\nName1=\xC8\xE2\xE0\xED\r\n"), std::string::npos) << "Windows-1251, CRLF";
+    EXPECT_TRUE(table.Messages.empty());
+}
+
+TEST_F(OptionsFile, AFileWithANameWindows1251LacksIsKeptAsItWasAndTheQuitSaysSo)
+{
+    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nWins1=4\nName2=Вася\nWins2=2\n";
+    std::ofstream(path, std::ios::binary) << text;
+    LoadOptions(path);
+    ApplyOptions();
+    EXPECT_EQ(mGamerCard, 8);
+    EXPECT_FALSE(SaveOptionsReporting(path));
+    ASSERT_EQ(table.Messages.size(), 1u);
+    EXPECT_EQ(table.Messages[0].Text, "Файл настроек " + path +
+                                          " содержит буквы, которых нет в кодировке Windows-1251; "
+                                          "он оставлен как был, и настройки в него не сохранены.");
+    EXPECT_EQ(ReadBytes(path), text);
+}
+
 TEST_F(OptionsFile, AFileThatCanBeReadOrIsMissingStartsWithoutAWord)
 {
     EXPECT_TRUE(LoadOptionsReporting(path));  // missing
