@@ -195,16 +195,61 @@ std::size_t LineCount(std::string_view bytes)
     return count;
 }
 
+// Whether bytes are UTF-8 text holding some character beyond ASCII: strict
+// (no overlong forms, no surrogates), as an editor writes it.
+bool Utf8BeyondAscii(std::string_view bytes)
+{
+    bool beyond = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4                  ? 4
+                                                                                   : 0;
+        if (length == 0 || i + length > bytes.size())
+            return false;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = c << 6 | (next & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        beyond = beyond || length > 1;
+        i += length;
+    }
+    return beyond;
+}
+
+// The program's own form: Windows-1251 with lines ending in LF or CRLF. Text
+// of another editor (a byte-order mark, UTF-8, lines ending in CR alone) is
+// read into that form, so it does not come back byte for byte.
+bool InOwnForm(std::string_view bytes)
+{
+    for (const std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (bytes.substr(0, mark.size()) == mark)
+            return false;
+    const std::size_t cr = bytes.find('\r');
+    const bool crAlone = bytes.find('\n') == std::string_view::npos && cr != std::string_view::npos && cr + 1 < bytes.size();
+    return !crAlone && !Utf8BeyondAscii(bytes);
+}
+
 // --- The checks ---------------------------------------------------------------
 
 // Reading through every reader agrees with the value read, and survives a
 // save and a new parse.
 void CheckReadsOf(const TIniFile& ini, const std::vector<TName>& probes)
 {
-    const TIniFile reparsed = TIniFile::FromBytes(ini.ToBytes());
+    const std::string saved = ini.ToBytes();
+    const TIniFile reparsed = TIniFile::FromBytes(saved);
+    // What may be saved reads back the same (see CheckRoundTrip).
+    const bool readsBack = !ini.LinesLost() && InOwnForm(saved);
     for (const TName& probe : probes) {
         const auto value = ini.ReadValue(probe.Section, probe.Key);
-        FUZZ_REQUIRE(reparsed.ReadValue(probe.Section, probe.Key) == value);
+        if (readsBack)
+            FUZZ_REQUIRE(reparsed.ReadValue(probe.Section, probe.Key) == value);
         FUZZ_REQUIRE(ini.ReadString(probe.Section, probe.Key, "\x01") == value.value_or("\x01"));
         if (value)
             FUZZ_REQUIRE(TrimBlanks(*value) == *value);
@@ -218,13 +263,19 @@ void CheckReadsOf(const TIniFile& ini, const std::vector<TName>& probes)
     }
 }
 
-// A file saved unchanged gives back its bytes, with CRLF line ends.
+// A file in the program's own form saved unchanged gives back its bytes,
+// with CRLF line ends, and once saved stays as it is. (A file with a line
+// the code page cannot hold is never saved. Saved bytes that happen to read
+// as Unicode text, such as Windows-1251 beginning with "юя" followed by what
+// is valid UTF-16, are read as such; no settings file begins so.)
 void CheckRoundTrip(const TFuzzCase& fuzzCase)
 {
     const TIniFile ini = TIniFile::FromBytes(fuzzCase.File);
     const std::string bytes = ini.ToBytes();
-    FUZZ_REQUIRE(bytes == WithCrLf(fuzzCase.File));
-    FUZZ_REQUIRE(TIniFile::FromBytes(bytes).ToBytes() == bytes);
+    if (InOwnForm(fuzzCase.File))
+        FUZZ_REQUIRE(bytes == WithCrLf(fuzzCase.File));
+    if (!ini.LinesLost() && InOwnForm(bytes))
+        FUZZ_REQUIRE(TIniFile::FromBytes(bytes).ToBytes() == bytes);
 }
 
 void CheckReads(const TFuzzCase& fuzzCase)

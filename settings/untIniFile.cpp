@@ -2,6 +2,7 @@
 
 #include "game/untCodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -165,13 +166,165 @@ bool BreaksLine(std::string_view ansi)
     return ansi.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// --- Encodings of other editors ---
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+constexpr std::string_view Utf16BeBom = "\xFE\xFF";
+
+// Whether bytes are well-formed UTF-8; beyondAscii tells whether they hold
+// a character beyond ASCII. Windows-1251 text with a Cyrillic letter never
+// is UTF-8: its letters are all bytes of 0xC0 and above, which UTF-8 allows
+// only as the first byte of a character, followed by bytes below 0xC0.
+bool IsUtf8(std::string_view bytes, bool& beyondAscii)
+{
+    beyondAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length;
+        char32_t c, least;
+        if ((lead & 0xE0) == 0xC0)
+            length = 2, c = lead & 0x1F, least = 0x80;
+        else if ((lead & 0xF0) == 0xE0)
+            length = 3, c = lead & 0x0F, least = 0x800;
+        else if ((lead & 0xF8) == 0xF0)
+            length = 4, c = lead & 0x07, least = 0x10000;
+        else
+            return false;
+        if (i + length > bytes.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = c << 6 | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        beyondAscii = true;
+        i += length;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-16 (without its byte-order mark) as UTF-8; false when a byte is left
+// over or a surrogate has no partner.
+bool Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& utf8)
+{
+    if (bytes.size() % 2 != 0)
+        return false;
+    const auto unit = [&](std::size_t i) -> char32_t {
+        const unsigned char first = static_cast<unsigned char>(bytes[i]);
+        const unsigned char second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? first << 8 | second : second << 8 | first;
+    };
+    utf8.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xDC00 && c <= 0xDFFF)
+            return false;
+        if (c >= 0xD800 && c <= 0xDBFF) {
+            if (i + 2 >= bytes.size() || unit(i + 2) < 0xDC00 || unit(i + 2) > 0xDFFF)
+                return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        }
+        AppendUtf8(utf8, c);
+    }
+    return true;
+}
+
+// The file's text in Windows-1251 with LF or CRLF line ends.
+struct TAnsiText {
+    std::string Text;
+    bool Lost = false;  // a line had no Windows-1251 form
+};
+
+// UTF-8 text in Windows-1251, line by line, so that one line with a
+// character the code page lacks loses only itself. Such a line becomes a
+// comment, which no name reaches; it never reaches the disk either, since a
+// file that lost a line is not saved.
+TAnsiText AnsiFromUtf8(std::string_view utf8)
+{
+    TAnsiText ansi;
+    ansi.Text.reserve(utf8.size());
+    std::string line;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t end = std::min(utf8.find('\n', pos), utf8.size());
+        const std::string_view source = utf8.substr(pos, end - pos);
+        if (Utf8ToAnsi(source, line)) {
+            ansi.Text += line;
+        } else {
+            ansi.Lost = true;
+            ansi.Text += ';';
+            ansi.Text += source;
+        }
+        if (end < utf8.size())
+            ansi.Text += '\n';
+        pos = end + 1;
+    }
+    return ansi;
+}
+
+// Whatever an editor saved the file as, in the form the parser reads. A
+// byte-order mark counts only when what follows it is text of its encoding:
+// "\xFF\xFE" is also "яю" in Windows-1251.
+TAnsiText AnsiText(std::string_view bytes)
+{
+    TAnsiText ansi;
+    std::string utf8;
+    bool beyondAscii = false;
+    const bool bigEndian = bytes.substr(0, 2) == Utf16BeBom;
+    if ((bigEndian || bytes.substr(0, 2) == Utf16LeBom) && Utf16ToUtf8(bytes.substr(2), bigEndian, utf8))
+        ansi = AnsiFromUtf8(utf8);
+    else if (bytes.substr(0, 3) == Utf8Bom && IsUtf8(bytes.substr(3), beyondAscii))
+        ansi = AnsiFromUtf8(bytes.substr(3));
+    else if (IsUtf8(bytes, beyondAscii) && beyondAscii)
+        ansi = AnsiFromUtf8(bytes);
+    else
+        ansi.Text = bytes;
+    // A file of the old Macintosh convention ends its lines with CR alone.
+    // Only a file without a single LF and with a CR before its last byte is
+    // taken for one: elsewhere a lone CR is a byte of its line, kept as it is.
+    const std::size_t firstCr = ansi.Text.find('\r');
+    if (ansi.Text.find('\n') == std::string::npos && firstCr != std::string::npos && firstCr + 1 < ansi.Text.size())
+        std::replace(ansi.Text.begin(), ansi.Text.end(), '\r', '\n');
+    return ansi;
+}
+
 }  // namespace
 
 // --- Parsing and composing ---------------------------------------------------
 
-TIniFile TIniFile::FromBytes(std::string_view bytes)
+TIniFile TIniFile::FromBytes(std::string_view fileBytes)
 {
     TIniFile ini;
+    const TAnsiText ansi = AnsiText(fileBytes);
+    ini.LostLines = ansi.Lost;
+    const std::string_view bytes = ansi.Text;
     std::vector<std::string>* lines = &ini.Preamble;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -364,45 +517,61 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 
 namespace {
 
-// Reads a whole regular file; nullopt when there is none or it cannot be
-// read. A FIFO or a device is not waited on.
-std::optional<std::string> ReadWholeFile(const std::string& path)
+struct TFileBytes {
+    TIniSource Source = TIniSource::Missing;
+    std::string Bytes;  // when Read
+};
+
+// Reads a whole regular file of at most MaxIniFileSize bytes. A FIFO or a
+// device is not waited on: it counts as unreadable, like a file the user
+// may not read.
+TFileBytes ReadWholeFile(const std::string& path)
 {
+    TFileBytes file;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<std::string> bytes;
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            file.Source = TIniSource::Unreadable;
+        return file;
+    }
+    file.Source = TIniSource::Unreadable;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        bytes.emplace();
-        // The size is only a hint: files under /proc report 0.
-        bytes->reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > MaxIniFileSize) {
+        file.Source = TIniSource::TooLarge;
+    } else if (S_ISREG(st.st_mode)) {
+        // The size is only a hint: files under /proc report 0, and a file
+        // may grow while it is read.
+        file.Bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buffer[65536];
         for (;;) {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got > 0) {
-                bytes->append(buffer, static_cast<std::size_t>(got));
+            if (got > 0 && file.Bytes.size() + static_cast<std::size_t>(got) > MaxIniFileSize) {
+                file.Source = TIniSource::TooLarge;
+                file.Bytes.clear();
+                break;
+            } else if (got > 0) {
+                file.Bytes.append(buffer, static_cast<std::size_t>(got));
             } else if (got == 0) {
+                file.Source = TIniSource::Read;
                 break;
             } else if (errno != EINTR) {
-                bytes.reset();
+                file.Bytes.clear();
                 break;
             }
         }
     }
     ::close(fd);
-    return bytes;
+    return file;
 }
 
 // The process's umask, without changing it even for a moment where Linux
 // tells it; otherwise read by setting it and putting it back.
 mode_t CurrentUmask()
 {
-    if (const auto status = ReadWholeFile("/proc/self/status")) {
-        const std::size_t at = status->find("\nUmask:");
-        if (at != std::string::npos)
-            return static_cast<mode_t>(std::strtoul(status->c_str() + at + 7, nullptr, 8) & 0777);
-    }
+    const std::string status = ReadWholeFile("/proc/self/status").Bytes;
+    const std::size_t at = status.find("\nUmask:");
+    if (at != std::string::npos)
+        return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8) & 0777);
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;
@@ -541,8 +710,9 @@ int MakeTempFile(const std::string& target, std::string& temp)
 // of a new file, then the bytes, flushed to the disk.
 bool FillTempFile(int fd, const struct stat* old, std::string_view bytes)
 {
-    // mkstemp creates the file 0600.
-    const mode_t mode = old ? (old->st_mode & 07777) : (0644 & ~CurrentUmask());
+    // mkstemp creates the file 0600. The old file's permission bits, never
+    // more: set-user-ID and the like have no business on a settings file.
+    const mode_t mode = old ? (old->st_mode & 0777) : (0644 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0)
         return false;
     if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
@@ -570,6 +740,44 @@ void FlushFolderOf(const std::string& target)
     }
 }
 
+// A symbolic link may lead anywhere, and whoever made it chose where: a
+// link to /dev/null would have the node replaced by a regular file, and a
+// link another user put into a shared folder would have root's own files
+// rewritten. So a chain of links is followed only while every link in it is
+// the user's own, and only to a regular file of the user's own.
+constexpr int MaxLinkHops = 40;  // as the kernel allows, so a loop ends
+
+std::optional<std::string> LinkTarget(const std::string& link)
+{
+    std::error_code error;
+    const std::filesystem::path to = std::filesystem::read_symlink(link, error);
+    if (error)
+        return std::nullopt;
+    return (to.is_absolute() ? to : std::filesystem::path(link).parent_path() / to).string();
+}
+
+// The path a save of path replaces: path itself when it is a regular file
+// or nothing is there yet, the end of its chain of links when that may be
+// written through them (above); nullopt when the save must not happen.
+std::optional<std::string> SaveTarget(const std::string& path)
+{
+    std::string current = path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0)
+            return hop == 0 && errno == ENOENT ? std::optional(current) : std::nullopt;  // a dangling link: no
+        if (S_ISREG(st.st_mode))
+            return hop == 0 || st.st_uid == ::geteuid() ? std::optional(current) : std::nullopt;
+        if (!S_ISLNK(st.st_mode) || st.st_uid != ::geteuid())
+            return std::nullopt;
+        const auto next = LinkTarget(current);
+        if (!next)
+            return std::nullopt;
+        current = *next;
+    }
+    return std::nullopt;
+}
+
 // Puts bytes at target through a temporary file beside it, so that the old
 // file is either wholly replaced or not touched at all. False on failure, with
 // the temporary file removed.
@@ -577,7 +785,13 @@ bool ReplaceFile(const std::string& target, std::string_view bytes)
 {
     Report(TSavePhase::Begun);
     struct stat old {};
-    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+    const bool hadOld = ::lstat(target.c_str(), &old) == 0;
+    if (!hadOld && errno != ENOENT)
+        return false;
+    // The rename would put a regular file in place of a device, a FIFO or a
+    // link: SaveTarget let through none, but one may have been put there since.
+    if (hadOld && !S_ISREG(old.st_mode))
+        return false;
     // A settings file made read-only is meant to stay as it is. The folder
     // would let the rename replace it, but the Windows program could not
     // write it either.
@@ -612,10 +826,12 @@ void WatchSaves(TSaveWatcher watcher)
     SaveWatcher = watcher;
 }
 
-TIniFile TIniFile::Load(const std::string& path)
+TIniFile TIniFile::Load(const std::string& path, TIniSource* source)
 {
-    const auto bytes = ReadWholeFile(path);
-    return bytes ? FromBytes(*bytes) : TIniFile();
+    const TFileBytes file = ReadWholeFile(path);
+    if (source)
+        *source = file.Source;
+    return file.Source == TIniSource::Read ? FromBytes(file.Bytes) : TIniFile();
 }
 
 void TIniFile::Save(const std::string& path) const
@@ -628,14 +844,12 @@ void TIniFile::Save(const std::string& path) const
             fullPath = absolute.string();
     }
     // A settings file that is a symbolic link stays one: the file it points
-    // to is replaced.
-    std::string target = fullPath;
-    if (std::filesystem::is_symlink(fullPath, error)) {
-        if (char* real = ::realpath(fullPath.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    if (path.empty() || !ReplaceFile(target, ToBytes()))
+    // to is replaced, when it may be (SaveTarget).
+    if (LostLines)
+        throw EIniWriteError("Файл настроек " + fullPath +
+                             " содержит буквы, которых нет в кодировке Windows-1251; "
+                             "он оставлен как был, и настройки в него не сохранены.");
+    const auto target = path.empty() ? std::nullopt : SaveTarget(fullPath);
+    if (!target || !ReplaceFile(*target, ToBytes()))
         throw EIniWriteError("Unable to write to " + fullPath);
 }

@@ -39,15 +39,34 @@ constexpr int SavePhaseCount = 8;
 using TSaveWatcher = void (*)(TSavePhase phase);
 void WatchSaves(TSaveWatcher watcher);
 
+// What TIniFile::Load found at its path.
+enum class TIniSource {
+    Missing,     // nothing there, or a link to nothing: the file is yet to be made
+    Read,        // a regular file, read whole
+    Unreadable,  // something there that cannot be read, or that is not a regular file
+    TooLarge,    // a regular file larger than MaxIniFileSize: not read
+};
+
+// A settings file holds a few kilobytes. One of more than a mebibyte is not
+// the program's: it is not read, so that a huge file cannot stall the start
+// and the quit, and no name from it can swell without bound.
+constexpr std::size_t MaxIniFileSize = std::size_t{1} << 20;
+
 class TIniFile {
 public:
     TIniFile() = default;
 
-    // Parses the bytes of a file (Windows-1251; LF or CRLF line ends). Never
-    // fails: whatever cannot be understood is kept as an opaque line.
+    // Parses the bytes of a file (Windows-1251; LF, CRLF or, in a file
+    // without LF, CR line ends). A file an editor saved as UTF-8 (with or
+    // without a byte-order mark) or as UTF-16 with a byte-order mark is read
+    // as the same text, and written back in Windows-1251. Never fails:
+    // whatever cannot be understood is kept as an opaque line. A line with a
+    // character Windows-1251 lacks cannot be kept: it reads as nothing, and
+    // the file is then never saved (Save throws).
     static TIniFile FromBytes(std::string_view bytes);
-    // Reads a file; a missing or unreadable file gives an empty one.
-    static TIniFile Load(const std::string& path);
+    // Reads a file; a missing, unreadable or too large file gives an empty
+    // one. source, when given, tells which it was.
+    static TIniFile Load(const std::string& path, TIniSource* source = nullptr);
     // The file's bytes as they would be written: Windows-1251, CRLF.
     std::string ToBytes() const;
     // Writes the file atomically (a temporary file in the same folder, flushed
@@ -57,6 +76,9 @@ public:
     // earlier saves that never finished (the program was killed part way)
     // are removed, unless a save still holds them.
     void Save(const std::string& path) const;
+    // A line of a Unicode file had no Windows-1251 form: the file is never
+    // saved.
+    bool LinesLost() const { return LostLines; }
 
     // Section and key names match regardless of letter case; values are read
     // without the blanks around them. nullopt when the key is missing or its
@@ -91,6 +113,7 @@ private:
     };
     std::vector<std::string> Preamble;
     std::vector<TSection> Sections;
+    bool LostLines = false;  // a line of a Unicode file had no Windows-1251 form
 
     const TSection* FindSection(std::string_view foldedName) const;
     TSection* FindSection(std::string_view foldedName);

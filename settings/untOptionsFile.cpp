@@ -6,6 +6,7 @@
 #include "game/untGame.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"
+#include "players/untPlayerName.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
 #include "settings/untOptions.h"
@@ -115,9 +116,10 @@ std::string KeyName(std::string_view name)
     return name.size() < 3 ? std::string() : std::string(name.substr(2));
 }
 
-void LoadOptions(const std::string& path)
+TIniSource LoadOptions(const std::string& path)
 {
-    const TIniFile ini = TIniFile::Load(path);
+    TIniSource source = TIniSource::Missing;
+    const TIniFile ini = TIniFile::Load(path, &source);
 
     // A missing key keeps what the setting holds now, except that the
     // computer players are named by their built-in names.
@@ -139,7 +141,8 @@ void LoadOptions(const std::string& path)
             OptionValues.SetFlag(control.Name, ini.ReadBool(section, key, fallback.Flag(control.Name)));
             break;
         case TControlKind::Text:
-            OptionValues.Text(control.Name) = ini.ReadString(section, key, fallback.Text(control.Name));
+            // The two computer players' names.
+            OptionValues.Text(control.Name) = CutName(ini.ReadString(section, key, fallback.Text(control.Name)));
             break;
         case TControlKind::Colour:
             OptionValues.Colour(control.Name) = static_cast<TColor>(
@@ -150,7 +153,7 @@ void LoadOptions(const std::string& path)
 
     for (int row = 1; row <= TopListRows; ++row) {
         TGamerStat& record = TopRow(row);
-        record.Name = ini.ReadString(ScoreSection, ScoreKey("Name", row), "");
+        record.Name = CutName(ini.ReadString(ScoreSection, ScoreKey("Name", row), ""));
         record.Pass = ini.ReadString(ScoreSection, ScoreKey("Pass", row), "");
         record.Wins = ini.ReadInteger(ScoreSection, ScoreKey("Wins", row), 0);
         record.Loses = ini.ReadInteger(ScoreSection, ScoreKey("Loses", row), 0);
@@ -160,13 +163,36 @@ void LoadOptions(const std::string& path)
     FetchRenamedComputerPlayers();
 
     Spy = ini.ReadBool(DebugSection, "Spy", Spy);
+    return source;
+}
+
+bool LoadOptionsReporting(const std::string& path)
+{
+    const TIniSource source = LoadOptions(path);
+    if (source != TIniSource::Unreadable && source != TIniSource::TooLarge)
+        return true;
+    const std::string why = source == TIniSource::TooLarge ? " больше 1 МБ, а настоящий файл настроек "
+                                                             "занимает несколько килобайт."
+                                                           : " не удаётся прочитать.";
+    CardTable->MessageBox("Файл настроек " + path + why +
+                              " Игра запущена с настройками по умолчанию, и они не будут сохранены в этот файл.",
+                          "Файл настроек", TMsgIcon::Warning, TMsgButtons::Ok);
+    return false;
 }
 
 void SaveOptions(const std::string& path, const std::string& basePath)
 {
     // The old file is the base: keys and sections the program does not write
     // (the computer players' names, Spy, anything added by hand) stay.
-    TIniFile ini = TIniFile::Load(basePath.empty() ? path : basePath);
+    const std::string& base = basePath.empty() ? path : basePath;
+    TIniSource source = TIniSource::Missing;
+    TIniFile ini = TIniFile::Load(base, &source);
+    // What could not be read would be lost to the defaults. A shipped copy
+    // that cannot be read only leaves the user's new file without its extras.
+    if (source == TIniSource::Unreadable && base == path)
+        throw EIniWriteError("Файл настроек " + path + " не удаётся прочитать; настройки в него не сохранены.");
+    if (source == TIniSource::TooLarge && base == path)
+        throw EIniWriteError("Файл настроек " + path + " больше 1 МБ; настройки в него не сохранены.");
 
     for (const TOptionControl& control : OptionControls) {
         if (control.ReadOnly)

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/untIniFile.h"
+
 // A control's or tab page's name without its two-letter type prefix, which
 // is the key or section it is stored under: "semGamerCard" -> "mGamerCard",
 // "tsGame" -> "Game". "" for a name shorter than three characters.
@@ -24,7 +26,15 @@ std::string KeyName(std::string_view name);
 // A computer player named in the file (AI1Name, AI2Name) whose name has a
 // row in the list takes that row; without one he takes the row of his
 // built-in name, which ApplyOptions then renames.
-void LoadOptions(const std::string& path);
+// Tells what was found at path.
+TIniSource LoadOptions(const std::string& path);
+
+// LoadOptions for the main window's start. A file that is there but cannot
+// be read (no permission to read it, a folder or a device in its place) is
+// left as it is: the game starts with the defaults, the user is told so in
+// a warning box, and the result is false: that file must not be saved over,
+// or its player list would be lost to the defaults.
+bool LoadOptionsReporting(const std::string& path);
 
 // Writes OptionValues and, after MergeSeats, rows 1..10 of TopList to the
 // file. The computer players' names and Spy are never written; whatever
@@ -36,7 +46,9 @@ void LoadOptions(const std::string& path);
 // message is "Unable to write to <path>". basePath names the file whose
 // other contents are kept when it is not the one written (the copy shipped
 // beside an installed program, before the user has a file of his own);
-// empty means path itself.
+// empty means path itself. When that file is there but cannot be read or
+// is too large to be read, it is not saved over either: the message then
+// says why.
 void SaveOptions(const std::string& path, const std::string& basePath = {});
 
 // SaveOptions for the main window's close: a failure is shown in an error

@@ -46,6 +46,9 @@ public:
     // Where the settings file is read and written; worked out by FormShow
     // unless set before (tests keep their files in a folder of their own).
     TSettingsLocation Settings;
+    // False when the file found at start could not be read: it is not saved
+    // over (the user was told so at start).
+    bool SettingsSavable = true;
 
     // The program's start: FormShow, then the window in the centre of its
     // screen, then the top ten when the settings ask for it, over the window.

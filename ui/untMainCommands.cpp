@@ -56,7 +56,9 @@ bool TCardTable::FormShow()
     if (Settings.SavePath.empty())
         Settings = SettingsLocation();
     LockSettings();
-    LoadOptions(Settings.LoadPath());
+    const std::string loadPath = Settings.LoadPath();
+    // A shipped copy that cannot be read is not the file written.
+    SettingsSavable = LoadOptionsReporting(loadPath) || loadPath != Settings.SavePath;
     ApplyOptions();
     if (Spy)
         mmDebug->show();
@@ -104,7 +106,7 @@ void TCardTable::LockSettings()
 
 void TCardTable::SaveSettings()
 {
-    if (!OwnsSettings())
+    if (!OwnsSettings() || !SettingsSavable)
         return;
     MakeFolderFor(Settings.SavePath);
     SaveOptionsReporting(Settings.SavePath, Settings.LoadPath());

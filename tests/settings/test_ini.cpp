@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -494,6 +495,138 @@ TEST(IniRobust, FilesThatCannotBeReadLoadEmpty)
     }
 }
 
+TEST(IniRobust, LoadTellsWhetherTheFileWasMissingReadOrUnreadable)
+{
+    TTempFolder folder;
+    WriteBytes(folder.Path / "empty.INI", "");
+    WriteBytes(folder.Path / "plain", "not a folder");
+    ASSERT_EQ(::mkfifo((folder.Path / "fifo.INI").c_str(), 0600), 0);
+    fs::create_directory(folder.Path / "folder.INI");
+    fs::create_symlink(folder.Path / "nowhere", folder.Path / "dangling.INI");
+    const std::pair<fs::path, TIniSource> cases[] = {
+        {folder.Path / "missing.INI", TIniSource::Missing},
+        {folder.Path / "dangling.INI", TIniSource::Missing},
+        {folder.Path / "plain" / "kavenda3.INI", TIniSource::Missing},
+        {folder.Path / "empty.INI", TIniSource::Read},
+        {folder.Path / "fifo.INI", TIniSource::Unreadable},
+        {folder.Path / "folder.INI", TIniSource::Unreadable},
+    };
+    for (const auto& [path, expected] : cases) {
+        TIniSource source = TIniSource::Read;
+        if (expected == TIniSource::Read)
+            source = TIniSource::Missing;
+        TIniFile::Load(path.string(), &source);
+        EXPECT_EQ(static_cast<int>(source), static_cast<int>(expected)) << path;
+    }
+}
+
+TEST(IniRobust, FilesLargerThanAMebibyteAreNotRead)
+{
+    // Up to the limit a file is read whole; beyond it not at all, however
+    // large (the last one is sparse: 100 MB that take no room).
+    TTempFolder folder;
+    const std::string head = "[Game]\r\nmGamerCard=8\r\n";
+    const std::pair<std::uintmax_t, TIniSource> cases[] = {
+        {MaxIniFileSize, TIniSource::Read},
+        {MaxIniFileSize + 1, TIniSource::TooLarge},
+        {100u << 20, TIniSource::TooLarge},
+    };
+    for (const auto& [size, expected] : cases) {
+        const fs::path path = folder.Path / "kavenda3.INI";
+        WriteBytes(path, head);
+        fs::resize_file(path, size);  // the rest NUL bytes, which make one opaque line
+        TIniSource source = TIniSource::Missing;
+        const TIniFile ini = TIniFile::Load(path.string(), &source);
+        EXPECT_EQ(static_cast<int>(source), static_cast<int>(expected)) << size;
+        EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), expected == TIniSource::Read ? 8 : 6) << size;
+    }
+}
+
+// --- Files of other editors --------------------------------------------------
+
+// UTF-16 code units of UTF-8 text (characters of the Basic Multilingual
+// Plane only, which is all the tests need), each as two bytes.
+std::string Utf16(std::string_view utf8, bool bigEndian)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0xE0)
+            c = lead & 0x0F, length = 3;
+        else if (lead >= 0xC0)
+            c = lead & 0x1F, length = 2;
+        for (std::size_t k = 1; k < length; ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        const char high = static_cast<char>(c >> 8), low = static_cast<char>(c & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(IniEncodings, UnicodeFilesAndOldMacLineEndsAreReadAndWrittenBackAsWindows1251)
+{
+    // "И" is D0 98 in UTF-8: 0x98 has no character in Windows-1251.
+    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Иван\nName2=Вася №1\n";
+    const std::string crlf = Replaced(text, "\n", "\r\n");
+    const std::string saved = Replaced(Ansi(Replaced(text, "mGamerCard=8\n", "mGamerCard=8\nZaRazStart=4\n")), "\n", "\r\n");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", text},
+        {"UTF-8 with a byte-order mark, CRLF", "\xEF\xBB\xBF" + crlf},
+        {"UTF-16 LE with a byte-order mark", "\xFF\xFE" + Utf16(crlf, false)},
+        {"UTF-16 BE with a byte-order mark", "\xFE\xFF" + Utf16(text, true)},
+        {"Windows-1251, CR only", Replaced(Ansi(text), "\n", "\r")},
+        {"UTF-8, CR only", Replaced(text, "\n", "\r")},
+        {"Windows-1251, CRLF", Ansi(crlf)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TIniFile ini = TIniFile::FromBytes(c.bytes);
+        EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 8);
+        EXPECT_EQ(ini.ReadString("Score", "Name1", ""), "Иван");
+        EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Вася №1");
+        ASSERT_TRUE(ini.WriteString("Game", "ZaRazStart", "4"));
+        // One [Game] (a byte-order mark does not hide it), every line back
+        // in Windows-1251 with CRLF.
+        EXPECT_EQ(ini.ToBytes(), saved);
+    }
+}
+
+TEST(IniEncodings, AFileWithCharactersWindows1251LacksIsNotSavedOver)
+{
+    TTempFolder folder;
+    const fs::path path = folder.Path / "kavenda3.INI";
+    const std::string old = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nName2=Вася\n";
+    WriteBytes(path, old);
+    TIniFile ini = TIniFile::Load(path.string());
+    EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 8);
+    EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Вася");
+    EXPECT_NE(ini.ReadString("Score", "Name1", ""), "?rs") << "never a question mark for a letter";
+    ini.WriteInteger("Game", "mGamerCard", 9);
+    try {
+        ini.Save(path.string());
+        ADD_FAILURE() << "saved";
+    } catch (const EIniWriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Файл настроек " + path.string() +
+                                                 " содержит буквы, которых нет в кодировке Windows-1251; "
+                                                 "он оставлен как был, и настройки в него не сохранены.");
+    }
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
+}
+
 // --- Saving ------------------------------------------------------------------
 
 TEST(IniSave, NewFileGetsItsModeFromTheUmask)
@@ -558,6 +691,146 @@ void ExpectSaveFails(const TIniFile& ini, const std::string& path, const std::st
     } catch (const EIniWriteError& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + fullPath);
     }
+}
+
+constexpr uid_t Nobody = 65534;
+
+// The mode and kind of what a path names, and where it points when it is a link.
+struct TEntryState {
+    mode_t Mode = 0;
+    uid_t Owner = 0;
+    std::string Bytes;  // of a regular file
+    std::string LinkTo;
+    bool operator==(const TEntryState&) const = default;
+};
+
+TEntryState EntryState(const fs::path& path)
+{
+    TEntryState state;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return state;
+    state.Mode = st.st_mode;
+    state.Owner = st.st_uid;
+    if (S_ISREG(st.st_mode))
+        state.Bytes = ReadBytes(path);
+    if (S_ISLNK(st.st_mode))
+        state.LinkTo = fs::read_symlink(path).string();
+    return state;
+}
+
+TEST(IniSave, LinksOfOursToRegularFilesOfOursAreFollowedKeepingTheMode)
+{
+    // A link to a link to the file, one of them relative: the file is
+    // replaced, the links stay as they were, and a 0600 file stays 0600.
+    TTempFolder folder;
+    fs::create_directories(folder.Path / "real" / "deep");
+    const fs::path real = folder.Path / "real" / "deep" / "kavenda3.INI";
+    WriteBytes(real, "[Game]\r\nmGamerCard=6\r\n");
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    fs::create_symlink("deep/kavenda3.INI", folder.Path / "real" / "middle");
+    fs::create_symlink(folder.Path / "real" / "middle", folder.Path / "kavenda3.INI");
+    TIniFile ini;
+    ini.WriteInteger("Game", "mGamerCard", 4);
+    ini.Save((folder.Path / "kavenda3.INI").string());
+    EXPECT_EQ(ReadBytes(real), "[Game]\r\nmGamerCard=4\r\n");
+    EXPECT_EQ(EntryState(real).Mode, S_IFREG | 0600);
+    EXPECT_EQ(fs::read_symlink(folder.Path / "kavenda3.INI"), folder.Path / "real" / "middle");
+    EXPECT_EQ(fs::read_symlink(folder.Path / "real" / "middle"), "deep/kavenda3.INI");
+    EXPECT_EQ(FolderListing(folder.Path / "real" / "deep"), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST(IniSave, LinksToAnythingButARegularFileOfOursAreRefused)
+{
+    // The save fails naming the link, and nothing it points to, directly
+    // or through other links, changes in kind, mode, owner or contents.
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        bool needsRoot;
+    } cases[] = {
+        {"fifo", false},         // a FIFO
+        {"device", true},        // a device node like /dev/null (only root may make one)
+        {"folder", false},       // a folder
+        {"dangling", false},     // a link to nothing
+        {"loop", false},         // links pointing at each other
+        {"chain-to-fifo", false},  // a link to a link to a FIFO
+        {"foreign-link", true},  // a link of another user to a file of ours
+        {"foreign-file", true},  // a link of ours to a file of another user
+        {"foreign-middle", true},  // of a chain of links, one is another user's
+    };
+    for (const auto& c : cases) {
+        if (c.needsRoot && !root)
+            continue;
+        TTempFolder folder;
+        const fs::path link = folder.Path / "kavenda3.INI";
+        const fs::path target = folder.Path / "target";
+        const std::string what = c.what;
+        WriteBytes(folder.Path / "mine", "[Game]\r\nmGamerCard=6\r\n");
+        ASSERT_EQ(::chmod((folder.Path / "mine").c_str(), 0600), 0);
+        if (what == "fifo" || what == "chain-to-fifo") {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        } else if (what == "device") {
+            ASSERT_EQ(::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        } else if (what == "folder") {
+            fs::create_directory(target);
+        } else if (what == "loop") {
+            fs::create_symlink(link, target);
+        } else if (what == "foreign-link" || what == "foreign-middle") {
+            fs::create_symlink(folder.Path / "mine", target);  // ours
+        } else if (what == "foreign-file") {
+            WriteBytes(target, "[Game]\r\nmGamerCard=6\r\n");
+            ASSERT_EQ(::chown(target.c_str(), Nobody, Nobody), 0);
+        }
+        if (what == "chain-to-fifo" || what == "foreign-middle") {
+            fs::create_symlink(target, folder.Path / "middle");
+            fs::create_symlink(folder.Path / "middle", link);
+            if (what == "foreign-middle") {
+                ASSERT_EQ(::lchown((folder.Path / "middle").c_str(), Nobody, Nobody), 0);
+            }
+        } else {
+            fs::create_symlink(target, link);
+            if (what == "foreign-link") {
+                ASSERT_EQ(::lchown(link.c_str(), Nobody, Nobody), 0);
+            }
+        }
+        const std::vector<std::string> listing = FolderListing(folder.Path);
+        std::vector<TEntryState> before;
+        for (const std::string& name : listing)
+            before.push_back(EntryState(folder.Path / name));
+
+        TIniFile ini;
+        ini.WriteInteger("Game", "mGamerCard", 9);
+        {
+            SCOPED_TRACE(what);
+            ExpectSaveFails(ini, link.string(), link.string());
+        }
+        EXPECT_EQ(FolderListing(folder.Path), listing) << what;
+        for (std::size_t i = 0; i < listing.size(); ++i)
+            EXPECT_TRUE(EntryState(folder.Path / listing[i]) == before[i]) << what << ": " << listing[i];
+    }
+}
+
+TEST(IniSave, OnlyARegularFileIsReplaced)
+{
+    // Special files in the file's own place: the save fails and they stay.
+    TTempFolder folder;
+    const fs::path fifo = folder.Path / "fifo.INI";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0640), 0);
+    std::vector<fs::path> paths{fifo};
+    if (::geteuid() == 0) {
+        const fs::path device = folder.Path / "device.INI";
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        paths.push_back(device);
+    }
+    TIniFile ini;
+    ini.WriteInteger("Game", "mGamerCard", 9);
+    for (const fs::path& path : paths) {
+        const TEntryState before = EntryState(path);
+        ExpectSaveFails(ini, path.string(), path.string());
+        EXPECT_TRUE(EntryState(path) == before) << path;
+    }
+    EXPECT_EQ(FolderListing(folder.Path).size(), paths.size());
 }
 
 TEST(IniSave, FolderThatCannotBeWrittenThrowsNamingTheFile)

@@ -5,6 +5,8 @@
 #include "TempFolder.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -26,6 +29,7 @@
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "players/untPasswords.h"
+#include "players/untPlayerName.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
 #include "settings/untOptions.h"
@@ -1011,6 +1015,214 @@ TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy)
     EXPECT_TRUE(SaveOptionsReporting(path));
     EXPECT_EQ(table.Messages.size(), 1u);
     EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "12");
+}
+
+// ------------------------------------------- a file that cannot be read
+
+const std::string UnreadableAtStart = " не удаётся прочитать. Игра запущена с настройками по умолчанию, "
+                                      "и они не будут сохранены в этот файл.";
+const std::string UnreadableAtSave = " не удаётся прочитать; настройки в него не сохранены.";
+const std::string TooLargeAtStart = " больше 1 МБ, а настоящий файл настроек занимает несколько килобайт. "
+                                    "Игра запущена с настройками по умолчанию, и они не будут сохранены в этот файл.";
+const std::string TooLargeAtSave = " больше 1 МБ; настройки в него не сохранены.";
+
+// Runs check where permission bits count: in this process for an ordinary
+// user; for root, whom they do not stop, in a child process of user nobody,
+// who is made the owner of the folder and everything in it. check gives ""
+// or what went wrong, which is handed back.
+std::string AsOrdinaryUser(const fs::path& folder, const std::function<std::string()>& check)
+{
+    if (::geteuid() != 0)
+        return check();
+    constexpr uid_t nobody = 65534;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (::lchown(entry.path().c_str(), nobody, nobody) != 0)
+            return "chown failed";
+    if (::chown(folder.c_str(), nobody, nobody) != 0)
+        return "chown failed";
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const std::string failure =
+            ::setgid(nobody) != 0 || ::setuid(nobody) != 0 ? "could not become nobody" : check();
+        (void)!::write(pipeFds[1], failure.data(), failure.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string failure;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        failure.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? failure : "the child died";
+}
+
+// What a start and a quit do with the file at path: "" when the user is
+// told at start that it cannot be read (atStart after the path), plays with
+// the defaults, and the save at quit refuses to write over it (atSave).
+std::string StartAndQuitOverUnreadable(THeadlessTable& table, const std::string& path,
+                                       const std::string& atStart = UnreadableAtStart,
+                                       const std::string& atSave = UnreadableAtSave)
+{
+    if (LoadOptionsReporting(path))
+        return "the start would save over the file";
+    if (!(OptionValues == TOptionValues{}) || !TopRow(1).IsEmpty())
+        return "the start did not keep to the defaults";
+    if (table.Messages.size() != 1 || table.Messages[0].Text != "Файл настроек " + path + atStart ||
+        table.Messages[0].Icon != TMsgIcon::Warning || table.Messages[0].Buttons != TMsgButtons::Ok)
+        return "the start did not say the file cannot be read";
+    ApplyOptions();
+    OptionValues.semGamerCard.SetValue(12);
+    try {
+        SaveOptions(path);
+        return "the file was saved over";
+    } catch (const EIniWriteError& error) {
+        if (error.what() != "Файл настроек " + path + atSave)
+            return std::string("the save said: ") + error.what();
+    }
+    return "";
+}
+
+TEST_F(OptionsFile, AFileThatCannotBeReadIsToldAtStartAndNeverSavedOver)
+{
+    // A file of players the user may write but not read (mode 0200).
+    WriteIni(path, FullFile);
+    ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
+    const std::string oldBytes = ReadBytes(path);  // root reads it all the same
+    ASSERT_FALSE(oldBytes.empty());
+    EXPECT_EQ(AsOrdinaryUser(folder.Path, [&] { return StartAndQuitOverUnreadable(table, path); }), "");
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST_F(OptionsFile, SomethingOtherThanAFileInItsPlaceIsToldAtStartAndLeftAlone)
+{
+    // Whoever runs the tests: a folder or a FIFO where the file should be.
+    for (const char* what : {"folder", "fifo"}) {
+        TTempFolder place;
+        const std::string at = place.File("kavenda3.INI");
+        if (std::string(what) == "folder")
+            fs::create_directory(at);
+        else
+            ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+        table.Messages.clear();
+        EXPECT_EQ(StartAndQuitOverUnreadable(table, at), "") << what;
+        EXPECT_EQ(place.Entries(), std::vector<std::string>{"kavenda3.INI"}) << what;
+        EXPECT_EQ(fs::is_directory(at), std::string(what) == "folder");
+        ResetAll();
+    }
+}
+
+TEST_F(OptionsFile, AFileOfMoreThanAMebibyteIsToldAtStartAndNeverSavedOver)
+{
+    // Ten players, then a hundred megabytes of NUL bytes (a sparse file).
+    std::string file = "[Score]\n";
+    for (int row = 1; row <= 10; ++row)
+        file += "Name" + std::to_string(row) + "=Игрок" + std::to_string(row) + "\nWins" + std::to_string(row) + "=5\n";
+    WriteIni(path, file);
+    fs::resize_file(path, fs::file_size(path) + (100u << 20));
+    const auto oldSize = fs::file_size(path);
+    const auto oldTime = fs::last_write_time(path);
+    EXPECT_EQ(StartAndQuitOverUnreadable(table, path, TooLargeAtStart, TooLargeAtSave), "");
+    EXPECT_EQ(fs::file_size(path), oldSize);
+    EXPECT_EQ(fs::last_write_time(path), oldTime);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kavenda3.INI"});
+}
+
+TEST_F(OptionsFile, ALargeButAllowedFileIsReadAndSavedWhole)
+{
+    // A hundred thousand empty lines and as many unknown keys, all within a
+    // mebibyte; the program's keys after them are found and written in place.
+    std::string file = "[Game]\n" + std::string(100'000, '\n');
+    for (int i = 0; i < 100'000; ++i)
+        file += "K" + std::to_string(i % 10) + "=\n";
+    file += "mGamerCard=9\n[Score]\nName1=Вася\nWins1=7\n";
+    WriteIni(path, file);
+    const auto oldSize = fs::file_size(path);
+    ASSERT_LT(oldSize, MaxIniFileSize);
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(OptionValues.semGamerCard.Value(), 9);
+    EXPECT_EQ(TopRow(1).Name, "Вася");
+    OptionValues.semGamerCard.SetValue(10);
+    SaveOptions(path);
+    EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "10");
+    EXPECT_EQ(FileValue(path, "Score", "Wins1"), "7");
+    // Each line once, with the few keys the file lacked added: not doubled.
+    EXPECT_GT(fs::file_size(path), oldSize);
+    EXPECT_LT(fs::file_size(path), oldSize + 4096);
+    EXPECT_TRUE(table.Messages.empty());
+}
+
+TEST_F(OptionsFile, NamesLongerThanTheLoginBoxTakesAreCutWhenRead)
+{
+    const std::string longName(3 * MaxNameLength, 'x');
+    std::string cyrillic;
+    for (std::size_t i = 0; i < MaxNameLength + 5; ++i)
+        cyrillic += "Я";
+    WriteIni(path, "[Game]\nAI1Name=" + longName + "\n[Score]\nName1=" + cyrillic + "\nName2=" +
+                       std::string(MaxNameLength, 'y') + "\n");
+    LoadOptions(path);
+    // Compared as a whole, not printed: a failure would show megabytes.
+    EXPECT_EQ(OptionValues.edAI1Name.size(), MaxNameLength);
+    EXPECT_TRUE(OptionValues.edAI1Name == std::string(MaxNameLength, 'x'));
+    EXPECT_EQ(TopRow(1).Name.size(), 2 * MaxNameLength) << "cut between characters, not inside one";
+    EXPECT_EQ(TopRow(1).Name.substr(0, 4), "ЯЯ");
+    EXPECT_TRUE(TopRow(2).Name == std::string(MaxNameLength, 'y')) << "a name of the limit stays whole";
+}
+
+TEST_F(OptionsFile, AFileSavedAsUtf8KeepsItsPlayersAndIsWrittenBackInWindows1251)
+{
+    // As a Linux editor saves it: UTF-8 with a byte-order mark, LF.
+    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Иван\nWins1=4\nGames1=5\n";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" << text;
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    ApplyOptions();
+    EXPECT_EQ(mGamerCard, 8);
+    EXPECT_EQ(TopRow(1).Name, "Иван");
+    EXPECT_TRUE(SaveOptionsReporting(path));
+    const std::vector<std::string> layout = Layout(path);
+    EXPECT_EQ(std::count(layout.begin(), layout.end(), "[Game]"), 1) << "the byte-order mark hid no section";
+    EXPECT_EQ(layout.front(), "[Game]");
+    EXPECT_EQ(FileValue(path, "Score", "Name1"), "Иван");
+    EXPECT_EQ(FileValue(path, "Score", "Wins1"), "4");
+    EXPECT_NE(ReadBytes(path).find("\r\nName1=\xC8\xE2\xE0\xED\r\n"), std::string::npos) << "Windows-1251, CRLF";
+    EXPECT_TRUE(table.Messages.empty());
+}
+
+TEST_F(OptionsFile, AFileWithANameWindows1251LacksIsKeptAsItWasAndTheQuitSaysSo)
+{
+    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nWins1=4\nName2=Вася\nWins2=2\n";
+    std::ofstream(path, std::ios::binary) << text;
+    LoadOptions(path);
+    ApplyOptions();
+    EXPECT_EQ(mGamerCard, 8);
+    EXPECT_FALSE(SaveOptionsReporting(path));
+    ASSERT_EQ(table.Messages.size(), 1u);
+    EXPECT_EQ(table.Messages[0].Text, "Файл настроек " + path +
+                                          " содержит буквы, которых нет в кодировке Windows-1251; "
+                                          "он оставлен как был, и настройки в него не сохранены.");
+    EXPECT_EQ(ReadBytes(path), text);
+}
+
+TEST_F(OptionsFile, AFileThatCanBeReadOrIsMissingStartsWithoutAWord)
+{
+    EXPECT_TRUE(LoadOptionsReporting(path));  // missing
+    WriteIni(path, FullFile);
+    EXPECT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(OptionValues.semGamerCard.Value(), -4);
+    EXPECT_TRUE(table.Messages.empty());
+    // A shipped copy that cannot be read is no reason to keep the user's
+    // own new file from being written.
+    const std::string shipped = folder.File("shipped");
+    fs::create_directory(shipped);
+    fs::remove(path);
+    SaveOptions(path, shipped);
+    EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "-4");
 }
 
 // ------------------------------------------------------- during a game

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <filesystem>
+
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
@@ -57,6 +59,30 @@ protected:
         poll->start();
     }
 };
+
+TEST_F(StartUp, ASettingsFileThatCannotBeReadIsToldOfAndNeverSavedOver)
+{
+    // A folder where the file should be: unreadable for root too.
+    const std::string path = folder.File("kavenda3.INI");
+    std::filesystem::create_directory(path);
+    std::filesystem::create_directory(std::filesystem::path(path) / "inside");
+    std::vector<std::string> shown;
+    table->MessageBoxHook = [&](const std::string& text, const std::string&, TMsgIcon, TMsgButtons) {
+        shown.push_back(text);
+        return TModalResult::Ok;
+    };
+    TopOnStart = false;
+    ASSERT_TRUE(table->FormShow());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Файл настроек " + path +
+                            " не удаётся прочитать. Игра запущена с настройками по умолчанию, "
+                            "и они не будут сохранены в этот файл.");
+    table->KeepRecords();
+    table->SaveSettings();  // as the window's close does
+    EXPECT_EQ(shown.size(), 1u) << "the user was told at start; no error box at every save";
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path) / "inside"));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kavenda3.INI"});
+}
 
 TEST_F(StartUp, TheTableOpensInTheMiddleOfItsScreenThenTheTopTenOverIt)
 {
