@@ -1,4 +1,6 @@
-// libFuzzer target over the settings file's reader and writer.
+// libFuzzer target over the settings file's reader and writer, its save, the
+// loading and saving of the options, and the check of a typed password
+// against a stored one.
 //
 // An input is a settings file followed, at its far end, by the choices of the
 // case: which names to look up and which keys to write with what. (The
@@ -6,10 +8,17 @@
 // plain INI file is a fine seed: its bytes stay the file.)
 //
 // Every check below aborts on a broken invariant, which libFuzzer reports as
-// a crash with the input that caused it. To check more of the program over
-// the same cases (the loading and saving of the options, say), write one
-// more function taking a TFuzzCase and add it to Checks at the bottom.
+// a crash with the input that caused it.
+//
+// The checks that need files (loading and saving the options, saving the
+// file itself) work in a folder of the process's own, made before the first
+// input and removed with everything in it when the process exits; each
+// input also removes its files, so a run that is killed leaves at most one
+// input's worth behind. To check more of the program over the same cases,
+// write one more function taking a TFuzzCase and add it to Checks at the
+// bottom.
 #include "game/untCodePage.h"
+#include "players/untPasswords.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
 #include "settings/untOptionsFile.h"
@@ -17,13 +26,16 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <unistd.h>
@@ -341,15 +353,139 @@ void CheckWrites(const TFuzzCase& fuzzCase)
     }
 }
 
+// --- Files ----------------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+// The folder's name, in a plain array: the exit handler that removes the
+// folder runs after every static object made later than it was registered
+// has been destroyed, so it must not read such an object.
+char FolderName[4096];
+
+void RemoveFuzzFolder()
+{
+    std::error_code error;
+    fs::remove_all(fs::path(FolderName), error);
+}
+
+// The folder of this process's files. A save flushes the file and its folder
+// to the disk, which on a disk costs milliseconds, thousands of times a run;
+// on the memory file system /dev/shm it costs nothing, so the folder is made
+// there when it can be, else in the temporary folder.
+fs::path FuzzFolder()
+{
+    if (FolderName[0] == '\0') {
+        std::error_code error;
+        fs::path parent = "/dev/shm";
+        if (!fs::is_directory(parent, error) || ::access(parent.c_str(), W_OK | X_OK) != 0)
+            parent = fs::temp_directory_path();
+        const std::string pattern = (parent / "kavenda-fuzz-XXXXXX").string();
+        FUZZ_REQUIRE(pattern.size() < sizeof FolderName);
+        pattern.copy(FolderName, pattern.size());
+        FUZZ_REQUIRE(::mkdtemp(FolderName) != nullptr);
+        std::atexit(RemoveFuzzFolder);
+        // Named in the output, so that a test can see it gone after the run.
+        std::fprintf(stderr, "fuzz_ini: working folder %s\n", FolderName);
+    }
+    return fs::path(FolderName);
+}
+
+std::string FuzzFile(const char* name)
+{
+    return (FuzzFolder() / name).string();
+}
+
+void WriteFile(const std::string& path, std::string_view bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    FUZZ_REQUIRE(file != nullptr);
+    FUZZ_REQUIRE(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+    FUZZ_REQUIRE(std::fclose(file) == 0);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::string bytes;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    FUZZ_REQUIRE(file != nullptr);
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        bytes.append(buffer, n);
+    std::fclose(file);
+    return bytes;
+}
+
+// The names in the folder; a save must leave nothing but its file.
+std::vector<std::string> FolderNames()
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FuzzFolder()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Empties the folder at the end of an input.
+void ClearFuzzFolder()
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(FuzzFolder()))
+        fs::remove_all(entry.path());
+}
+
+// --- Checks with files ----------------------------------------------------------
+
+// A hash of a known password, made once: the options saved below store it in
+// place of every plain-text password. SaveOptions would otherwise hash each
+// of them, and an argon2id hash (64 MiB, a good part of a second under the
+// sanitizers) per password per input would bring the run to a crawl.
+const std::string& KnownHash()
+{
+    static const std::string hash = HashPassword("fuzz");
+    return hash;
+}
+
+// The options just loaded from the file at path, saved, loaded again and
+// saved again: the second save writes the same bytes as the first (nothing
+// read back differs from what was written), the file keeps no plain-text
+// password, and the folder holds nothing but the file.
+void CheckSaveOptions(const std::string& path)
+{
+    const auto hashPlain = [](TGamerStat& record) {
+        if (!record.Pass.empty() && !IsPasswordHash(record.Pass))
+            record.Pass = KnownHash();
+    };
+    for (TGamerStat& seat : Seats)
+        hashPlain(seat);
+    for (TGamerStat& row : TopList)
+        hashPlain(row);
+
+    SaveOptions(path);
+    const std::string saved = ReadFile(path);
+    FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
+    FUZZ_REQUIRE(TIniFile::FromBytes(saved).ToBytes() == saved);
+    const TIniFile savedIni = TIniFile::FromBytes(saved);
+    for (int row = 1; row <= TopListRows; ++row) {
+        const auto pass = savedIni.ReadValue("Score", "Pass" + std::to_string(row));
+        FUZZ_REQUIRE(!pass || pass->empty() || IsPasswordHash(*pass));
+    }
+
+    const TOptionValues values = OptionValues;
+    ResetSettings();
+    ResetRecords();
+    OptionValues = TOptionValues();
+    LoadOptions(path);
+    FUZZ_REQUIRE(OptionValues == values);
+    SaveOptions(path);
+    FUZZ_REQUIRE(ReadFile(path) == saved);
+    FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
+}
+
 // The options read from whatever the file holds: every spin edit within its
 // limits, and a second reading of the same file gives the same values.
 void CheckLoadOptions(const TFuzzCase& fuzzCase)
 {
-    static const std::string path = "/tmp/kavenda-fuzz-" + std::to_string(::getpid()) + ".INI";
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(fuzzCase.File.data(), 1, fuzzCase.File.size(), file);
-        std::fclose(file);
-    }
+    const std::string path = FuzzFile("kavenda3.INI");
+    WriteFile(path, fuzzCase.File);
     ResetSettings();
     ResetRecords();
     OptionValues = TOptionValues();
@@ -365,6 +501,84 @@ void CheckLoadOptions(const TFuzzCase& fuzzCase)
     LoadOptions(path);
     FUZZ_REQUIRE(OptionValues == first);
     FUZZ_REQUIRE(TopList == rows);
+    // Saving goes on from what was read, rather than reading it once more.
+    CheckSaveOptions(path);
+    ClearFuzzFolder();
+}
+
+// A file changed by the writes and saved holds exactly its bytes, and the
+// save leaves no temporary file behind.
+void CheckSave(const TFuzzCase& fuzzCase)
+{
+    const std::string path = FuzzFile("kavenda3.INI");
+    TIniFile ini = TIniFile::FromBytes(fuzzCase.File);
+    for (const TWrite& write : fuzzCase.Writes)
+        ini.WriteString(write.Name.Section, write.Name.Key, write.Text);
+    ini.Save(path);
+    FUZZ_REQUIRE(ReadFile(path) == ini.ToBytes());
+    FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
+    FUZZ_REQUIRE(TIniFile::Load(path).ToBytes() == ini.ToBytes());
+
+    // A save that cannot be made throws and names the file.
+    const std::string nowhere = FuzzFile("missing") + "/kavenda3.INI";
+    bool thrown = false;
+    try {
+        ini.Save(nowhere);
+    } catch (const EIniWriteError& error) {
+        thrown = std::string_view(error.what()).find(nowhere) != std::string_view::npos;
+    }
+    FUZZ_REQUIRE(thrown);
+    FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
+    ClearFuzzFolder();
+}
+
+// --- The password check ---------------------------------------------------------
+
+// A password from the file against what a player might type: the file's
+// other passwords and names, the texts of the case, the password itself and
+// near misses of it. A stored password that is no hash opens exactly the
+// same bytes. Stored values beginning "$argon2" are left out: whether or not
+// the verifier takes them for hashes, the cost parameters in them (m=, t=)
+// come from the input, and a large one makes a single check run for minutes
+// and take gigabytes. The hash path is checked once with a hash of known
+// cost (LLVMFuzzerInitialize).
+void CheckPasswords(const TFuzzCase& fuzzCase)
+{
+    const TIniFile ini = TIniFile::FromBytes(fuzzCase.File);
+    std::vector<std::string> stored, typed;
+    for (int row = 1; row <= TopListRows + 1; ++row) {
+        for (const char* prefix : {"Pass", "Name"}) {
+            if (const auto value = ini.ReadValue("Score", prefix + std::to_string(row))) {
+                stored.push_back(*value);
+                typed.push_back(*value);
+            }
+        }
+    }
+    for (const TName& probe : fuzzCase.Probes)
+        if (const auto value = ini.ReadValue(probe.Section, probe.Key))
+            stored.push_back(*value);
+    for (const TWrite& write : fuzzCase.Writes)
+        typed.push_back(write.Text);
+    for (const char* const value : KnownValues)
+        typed.push_back(value);
+    typed.push_back(fuzzCase.File.substr(0, 64));
+
+    for (const std::string& pass : stored) {
+        if (pass.starts_with("$argon2"))
+            continue;
+        FUZZ_REQUIRE(!IsPasswordHash(pass));
+        std::vector<std::string> tries = typed;
+        tries.push_back(pass);
+        if (!pass.empty()) {
+            tries.push_back(pass.substr(0, pass.size() - 1));
+            tries.push_back(pass + pass.back());
+            std::string changed = pass;
+            changed.back() = static_cast<char>(changed.back() ^ 1);
+            tries.push_back(changed);
+        }
+        for (const std::string& attempt : tries)
+            FUZZ_REQUIRE(PasswordMatches(pass, attempt) == (pass == attempt));
+    }
 }
 
 using TCheck = void (*)(const TFuzzCase&);
@@ -373,9 +587,25 @@ const TCheck Checks[] = {
     CheckReads,
     CheckWrites,
     CheckLoadOptions,
+    CheckSave,
+    CheckPasswords,
 };
 
 }  // namespace
+
+// Once before the inputs: the hash path of the password check, with a hash of
+// known, small cost.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const std::string& hash = KnownHash();
+    FUZZ_REQUIRE(IsPasswordHash(hash));
+    FUZZ_REQUIRE(PasswordMatches(hash, "fuzz"));
+    FUZZ_REQUIRE(!PasswordMatches(hash, "fuzZ"));
+    FUZZ_REQUIRE(!PasswordMatches(hash, ""));
+    FUZZ_REQUIRE(UpgradedPassword(hash) == hash);
+    FuzzFolder();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

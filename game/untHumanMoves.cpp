@@ -128,11 +128,16 @@ void TDurak::HandleMouseMove(int card, int x, int y)
 
     // Where a click would do something now, the cursor says what: the stack
     // over the deck, the table's arrow over its cards, the hand over the pile.
+    // A large hand reaches into the table's area; while a move is to be made a
+    // click on a card of the hand plays that card wherever it lies (or is
+    // refused), so there the hand's own cursor stays. Only the decision to
+    // take or discard goes by the area alone, as its click does.
+    const bool handCard = HumanPosition(card) >= 0;
     bool clickable = false;
     if ((State == gsAttack || State == gsThrowIn) && Attacker == hHuman)
-        clickable = IsPile(a);
+        clickable = IsPile(a) && !handCard;
     else if (State == gsDefend && Defender == hHuman)
-        clickable = a == hTable && overCard;
+        clickable = a == hTable && overCard && !handCard;
     else if (State == gsDecide && Defender == hHuman)
         clickable = IsPile(a) || (a == hTable && overCard);
     if (clickable) {

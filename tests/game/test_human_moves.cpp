@@ -338,6 +338,49 @@ TEST_F(HumanMoves, AreaCursorShowsWhereAClickWouldAct)
     }
 }
 
+TEST_F(HumanMoves, CardOfTheHandReachingIntoTheTableKeepsTheHandsCursor)
+{
+    // Hands of 14 cards and more are laid out in rows that reach up into the
+    // table's area. The mouse over such a card inside that area: a click
+    // plays the card (or is refused), so the cursor must not offer to give up.
+    const TPoint insideTable{100, 200};
+    ASSERT_EQ(HitArea(insideTable.X, insideTable.Y), hTable);
+    struct Case {
+        const char* What;
+        TCard Card;
+        TCursor Cursor;
+        int Active;
+    };
+    const Case cases[] = {
+        {"a card that covers", QueenSpades, TCursor::HandPoint, QueenSpades},
+        {"a card that does not cover", SevenHearts, TCursor::No, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0)}, {C(3, 5)}, {SevenDiamonds}, {}, {}});
+        Turn(gsDefend, 1, 0);
+        HintBySelecting = true;
+        Move(c.Card, insideTable);
+        EXPECT_EQ(table.Cursor, c.Cursor);
+        EXPECT_EQ(table.ActiveCard, c.Active);
+    }
+
+    // What the click there does agrees: the card that does not cover is
+    // refused, and the defender has not given up.
+    Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0)}, {C(3, 5)}, {SevenDiamonds}, {}, {}});
+    Turn(gsDefend, 1, 0);
+    Click(SevenHearts, insideTable);
+    EXPECT_EQ(Count(efHodErr), 1);
+    EXPECT_EQ(CardGame.State, gsDefend);
+
+    // Deciding goes by the area alone: a click there takes the table, and the
+    // cursor says so.
+    Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0)}, {C(3, 5)}, {SevenDiamonds, TenDiamonds}, {}, {}});
+    Turn(gsDecide, 1, 0);
+    Move(SevenHearts, insideTable);
+    EXPECT_EQ(table.Cursor, TCursor::SizeNS);
+}
+
 // ---------------------------------------------------------------- clicks
 
 TEST_F(HumanMoves, ClickOnACardOfTheHandPlaysIt)
