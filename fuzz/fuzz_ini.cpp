@@ -459,9 +459,20 @@ void CheckSaveOptions(const std::string& path)
     for (TGamerStat& row : TopList)
         hashPlain(row);
 
-    SaveOptions(path);
+    const std::string before = ReadFile(path);
+    try {
+        SaveOptions(path);
+    } catch (const EIniWriteError&) {
+        // Only a file with letters the code page lacks is refused, and it is
+        // kept as it was.
+        FUZZ_REQUIRE(TIniFile::Load(path).LinesLost());
+        FUZZ_REQUIRE(ReadFile(path) == before);
+        return;
+    }
     const std::string saved = ReadFile(path);
     FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
+    if (!InOwnForm(saved))  // read back as other text: see CheckRoundTrip
+        return;
     FUZZ_REQUIRE(TIniFile::FromBytes(saved).ToBytes() == saved);
     const TIniFile savedIni = TIniFile::FromBytes(saved);
     for (int row = 1; row <= TopListRows; ++row) {
@@ -514,10 +525,22 @@ void CheckSave(const TFuzzCase& fuzzCase)
     TIniFile ini = TIniFile::FromBytes(fuzzCase.File);
     for (const TWrite& write : fuzzCase.Writes)
         ini.WriteString(write.Name.Section, write.Name.Key, write.Text);
+    if (ini.LinesLost()) {
+        // Letters the code page lacks: the file is never saved.
+        bool refused = false;
+        try {
+            ini.Save(path);
+        } catch (const EIniWriteError&) {
+            refused = true;
+        }
+        FUZZ_REQUIRE(refused && FolderNames().empty());
+        return;
+    }
     ini.Save(path);
     FUZZ_REQUIRE(ReadFile(path) == ini.ToBytes());
     FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
-    FUZZ_REQUIRE(TIniFile::Load(path).ToBytes() == ini.ToBytes());
+    if (InOwnForm(ini.ToBytes()))  // see CheckRoundTrip
+        FUZZ_REQUIRE(TIniFile::Load(path).ToBytes() == ini.ToBytes());
 
     // A save that cannot be made throws and names the file.
     const std::string nowhere = FuzzFile("missing") + "/kavenda3.INI";

@@ -81,7 +81,9 @@ TEST_F(StartUp, ASettingsFileThatCannotBeReadIsToldOfAndNeverSavedOver)
     table->SaveSettings();  // as the window's close does
     EXPECT_EQ(shown.size(), 1u) << "the user was told at start; no error box at every save";
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(path) / "inside"));
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"kavenda3.INI"});
+    auto entries = folder.Entries();
+    std::erase(entries, "kavenda3.INI.lock");  // the copy's lock, not a save
+    EXPECT_EQ(entries, std::vector<std::string>{"kavenda3.INI"});
 }
 
 TEST_F(StartUp, TheTableOpensInTheMiddleOfItsScreenThenTheTopTenOverIt)
