@@ -207,34 +207,6 @@ std::size_t LineCount(std::string_view bytes)
     return count;
 }
 
-// Whether bytes are UTF-8 text holding some character beyond ASCII: strict
-// (no overlong forms, no surrogates), as an editor writes it.
-bool Utf8BeyondAscii(std::string_view bytes)
-{
-    bool beyond = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4                  ? 4
-                                                                                   : 0;
-        if (length == 0 || i + length > bytes.size())
-            return false;
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            c = c << 6 | (next & 0x3F);
-        }
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < least[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        beyond = beyond || length > 1;
-        i += length;
-    }
-    return beyond;
-}
-
 // The program's own form: Windows-1251 with lines ending in LF or CRLF. Text
 // of another editor (a byte-order mark, UTF-8, lines ending in CR alone) is
 // read into that form, so it does not come back byte for byte.
@@ -245,7 +217,8 @@ bool InOwnForm(std::string_view bytes)
             return false;
     const std::size_t cr = bytes.find('\r');
     const bool crAlone = bytes.find('\n') == std::string_view::npos && cr != std::string_view::npos && cr + 1 < bytes.size();
-    return !crAlone && !Utf8BeyondAscii(bytes);
+    bool beyondAscii = false;
+    return !crAlone && !(IsUtf8(bytes, beyondAscii) && beyondAscii);
 }
 
 // --- The checks ---------------------------------------------------------------

@@ -90,6 +90,18 @@ char32_t NextChar(std::string_view s, size_t& pos)
     return c;
 }
 
+// The Windows-1251 byte of a character; -1 when it has none.
+int AnsiByte(char32_t c)
+{
+    if (c < 0x80)
+        return static_cast<int>(c);
+    const auto& ansiOf = CodePages().ansiOf;
+    const auto it = ansiOf.find(c);
+    return it != ansiOf.end() ? it->second : -1;
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -109,17 +121,17 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-// The Windows-1251 byte of a character; -1 when it has none.
-int AnsiByte(char32_t c)
+bool IsUtf8(std::string_view bytes, bool& beyondAscii)
 {
-    if (c < 0x80)
-        return static_cast<int>(c);
-    const auto& ansiOf = CodePages().ansiOf;
-    const auto it = ansiOf.find(c);
-    return it != ansiOf.end() ? it->second : -1;
+    beyondAscii = false;
+    for (size_t pos = 0; pos < bytes.size();) {
+        const char32_t c = NextChar(bytes, pos);
+        if (c == NoChar)
+            return false;
+        beyondAscii = beyondAscii || c >= 0x80;
+    }
+    return true;
 }
-
-}  // namespace
 
 bool Utf8ToAnsi(std::string_view utf8, std::string& ansi)
 {

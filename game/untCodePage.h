@@ -14,6 +14,12 @@ bool Utf8ToAnsi(std::string_view utf8, std::string& ansi);
 // page (0x98); out is then unspecified.
 bool AnsiToUtf8(std::string_view ansi, std::string& utf8);
 
+// Whether bytes are well-formed UTF-8 (no overlong forms, no surrogates);
+// beyondAscii tells whether they hold a character beyond ASCII.
+bool IsUtf8(std::string_view bytes, bool& beyondAscii);
+// Appends a character as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 // A UTF-8 text to the OEM code page, one byte per character, as if it had
 // been converted from Windows-1251: bytes below 128 (the suit glyphs among
 // them) pass unchanged, a character with no OEM form becomes '?'.

@@ -172,64 +172,6 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LeBom = "\xFF\xFE";
 constexpr std::string_view Utf16BeBom = "\xFE\xFF";
 
-// Whether bytes are well-formed UTF-8; beyondAscii tells whether they hold
-// a character beyond ASCII. Windows-1251 text with a Cyrillic letter never
-// is UTF-8: its letters are all bytes of 0xC0 and above, which UTF-8 allows
-// only as the first byte of a character, followed by bytes below 0xC0.
-bool IsUtf8(std::string_view bytes, bool& beyondAscii)
-{
-    beyondAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length;
-        char32_t c, least;
-        if ((lead & 0xE0) == 0xC0)
-            length = 2, c = lead & 0x1F, least = 0x80;
-        else if ((lead & 0xF0) == 0xE0)
-            length = 3, c = lead & 0x0F, least = 0x800;
-        else if ((lead & 0xF8) == 0xF0)
-            length = 4, c = lead & 0x07, least = 0x10000;
-        else
-            return false;
-        if (i + length > bytes.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            c = c << 6 | (next & 0x3F);
-        }
-        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        beyondAscii = true;
-        i += length;
-    }
-    return true;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // UTF-16 (without its byte-order mark) as UTF-8; false when a byte is left
 // over or a surrogate has no partner.
 bool Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& utf8)
@@ -302,6 +244,9 @@ TAnsiText AnsiText(std::string_view bytes)
         ansi = AnsiFromUtf8(utf8);
     else if (bytes.substr(0, 3) == Utf8Bom && IsUtf8(bytes.substr(3), beyondAscii))
         ansi = AnsiFromUtf8(bytes.substr(3));
+    // Windows-1251 text with a Cyrillic letter never is UTF-8: its letters are
+    // all bytes of 0xC0 and above, which UTF-8 allows only as the first byte
+    // of a character, followed by bytes below 0xC0.
     else if (IsUtf8(bytes, beyondAscii) && beyondAscii)
         ansi = AnsiFromUtf8(bytes);
     else
