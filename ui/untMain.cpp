@@ -444,13 +444,19 @@ TModalResult TCardTable::MessageBox(const std::string& text, const std::string& 
 {
     if (MessageBoxHook)
         return MessageBoxHook(text, caption, icon, buttons);
-    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
-                                              QMessageBox::Critical};
     // Over the window the user is looking at: a dialog of ours when one is
     // open (the top ten, the login), else the table.
     QWidget* owner = QApplication::activeModalWidget();
+    return ShowMessageBox(owner ? owner : this, text, caption, icon, buttons);
+}
+
+TModalResult ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, TMsgIcon icon,
+                            TMsgButtons buttons)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Question,
+                                              QMessageBox::Critical};
     QMessageBox box(icons[static_cast<int>(icon)], QString::fromStdString(caption), FromEngineText(text),
-                    QMessageBox::NoButton, owner ? owner : this);
+                    QMessageBox::NoButton, owner);
     if (buttons == TMsgButtons::Ok) {
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();

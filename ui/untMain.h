@@ -154,3 +154,8 @@ private:
 
 // The table window of this run.
 extern TCardTable* MainWindow;
+
+// A modal message box over owner, with the program's Russian buttons; '\r'
+// in the text starts a new line.
+TModalResult ShowMessageBox(QWidget* owner, const std::string& text, const std::string& caption, TMsgIcon icon,
+                            TMsgButtons buttons);

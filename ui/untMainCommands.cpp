@@ -114,10 +114,9 @@ void TCardTable::SaveSettings()
 
 void TCardTable::KeepRecords()
 {
-    if (!Shown)
-        return;
-    MergeSeats();
-    SaveSettings();
+    // The save merges the seats into the list itself.
+    if (Shown)
+        SaveSettings();
 }
 
 void TCardTable::FormClose()

@@ -1,7 +1,6 @@
 #include "ui/untOptionsDlg.h"
 
 #include <QColorDialog>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <climits>
@@ -11,6 +10,7 @@
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untCardImages.h"
+#include "ui/untMain.h"
 #include "game/untWindowOps.h"
 
 namespace {
@@ -136,11 +136,7 @@ TOptions::TOptions(QWidget* parent)
 
     ChooseColor = [](const QColor& current, QWidget* owner) { return QColorDialog::getColor(current, owner); };
     ShowError = [this](const std::string& text) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
-                        QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::NoButton,
-                        this);
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.exec();
+        ShowMessageBox(this, text, "Ошибка", TMsgIcon::Error, TMsgButtons::Ok);
     };
 
     Opts = Named(new QTabWidget(this), "Opts");
