@@ -202,7 +202,8 @@ class Program:
         if not ids:
             raise Failure(f"no X window titled {title!r}")
         # Without a window manager nobody gives a new window the keyboard.
-        xdotool("windowfocus", "--sync", ids[-1])
+        if not give_keyboard(ids[-1]):
+            raise Failure(f"the X window titled {title!r} could not be given the keyboard")
 
     def click_at(self, x, y, button=1):
         xdotool("mousemove", "--sync", x, y)
@@ -282,6 +283,19 @@ def xdotool_chain(args, timeout=120):
     except subprocess.TimeoutExpired:
         return False
     return done.returncode == 0
+
+
+def give_keyboard(window_id, timeout=10):
+    """Gives an X window the keyboard; returns whether it succeeded.
+
+    There is no window manager on the virtual display, so nothing tells the
+    program which of its windows is active but the focus events of the X
+    server. Those come only when the focus changes: a window that got the X
+    focus while a modal dialog was up (and so was not taken for active) keeps
+    it when the dialog closes, and focusing it again would change nothing, so
+    every key would go nowhere. The focus goes by the root window first."""
+    return xdotool_chain(["search", "--maxdepth", "0", "", "windowfocus", "--sync", "%1",
+                          "windowfocus", "--sync", window_id], timeout=timeout)
 
 
 def x_windows_of(pid, title):

@@ -39,7 +39,7 @@ import tempfile
 import time
 
 from desktop import (MAIN_TITLE, Failure, Program, accessible_name, active, answers, children, descendants, extents,
-                     find, role, settle, showing, x_windows_of, xdotool_chain)
+                     find, give_keyboard, role, settle, showing, x_windows_of, xdotool_chain)
 from newcomer import EXPECTED_KEYS, read_settings
 
 QUIT = "Выход из программы"
@@ -233,7 +233,7 @@ class Monkey:
             return
         # Tool tips and menus carry the program's title too and lie above the
         # main window: the main window is the lowest; a dialog, the topmost.
-        xdotool_chain(["windowfocus", "--sync", ids[0] if window is self.main else ids[-1]], timeout=10)
+        give_keyboard(ids[0] if window is self.main else ids[-1])
 
     def buttons(self, window):
         return [b for b in descendants(window) if role(b) == "push button" and showing(b) and extents(b)[2] > 0]
@@ -473,18 +473,26 @@ class Monkey:
         self.ensure_running()
         if not self.clear_dialogs():
             raise Failure(f"dialogs kept coming; open: {self.program.titles()}")
-        self.focus(self.main)
-        self.note("F10")
-        xdotool_chain(["key", "--clearmodifiers", "F10"], timeout=10)
         deadline = time.time() + 30
+        press = True
         while self.program.alive() and time.time() < deadline:
-            for dialog in self.program.dialogs():
+            dialogs = self.program.dialogs()
+            if press and not dialogs:
+                self.focus(self.main)
+                self.note("F10")
+                xdotool_chain(["key", "--clearmodifiers", "F10"], timeout=10)
+                press = False
+            for dialog in dialogs:
                 text = self.program.text_of(dialog)
                 self.read_box(dialog)
                 if QUIT_QUESTION in text:
                     self.click(find(dialog, "push button", "Да"), "quit question: Да")
                 else:
+                    # A message of the game's own that came up just as F10
+                    # went out took the key (it blocks the window): press
+                    # again once it is answered.
                     self.answer(dialog, closing=True)
+                    press = True
             settle(0.3)
         code = self.program.wait_exit(timeout=10)
         if code != 0:
