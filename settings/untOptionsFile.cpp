@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"

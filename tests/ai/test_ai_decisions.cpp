@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ai/untAI.h"
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "game/untHolders.h"

@@ -11,7 +11,7 @@
 
 #include "ai/untAI.h"
 #include "game/untClock.h"
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untFixedDeck.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "game/EngineFixture.h"
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "players/untPasswords.h"

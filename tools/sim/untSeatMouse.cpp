@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/untAI.h"
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "tools/sim/untGameChecker.h"
