@@ -8,12 +8,6 @@
 
 #include "game/untWindowOps.h"
 
-std::array<std::uint8_t, CardCount> CardKnowledge = [] {
-    std::array<std::uint8_t, CardCount> all{};
-    all.fill(Unknown);
-    return all;
-}();
-
 std::array<std::int32_t, 6> HolderCounts{};
 std::array<TCard, CardCount> TableCards{};
 std::int32_t TableCount = 0;
@@ -111,8 +105,6 @@ void AppendValues(std::string& line, std::initializer_list<TLogValue> values)
 }
 
 }  // namespace
-
-void ResetKnowledge() { CardKnowledge.fill(Unknown); }
 
 bool InActingHand(TCard card)
 {

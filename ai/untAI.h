@@ -15,11 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/untCardKnowledge.h"
 #include "game/untTypes.h"
-
-// Where each card is known to be: a holder id 0..5, or 255 when unknown.
-extern std::array<std::uint8_t, CardCount> CardKnowledge;
-inline constexpr std::uint8_t Unknown = 255;
 
 // The view, filled by the engine before every decision.
 extern std::array<std::int32_t, 6> HolderCounts;  // by holder id
@@ -28,9 +25,6 @@ extern std::int32_t TableCount;
 extern std::uint8_t ActingSeat;  // 1 or 2
 extern std::array<TCard, CardCount> ActingHand;
 extern std::int32_t ActingHandCount;
-
-// Forgets every card: all entries unknown. Done when a game is set up.
-void ResetKnowledge();
 
 // A set of cards, one bit per card, with the number of cards in it.
 struct TLiveCards {

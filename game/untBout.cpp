@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "ai/untAI.h"
 #include "game/untGame.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"
