@@ -46,8 +46,9 @@ TEST_F(CardKnowledgeUpdates, AKnownCardIsFollowedIntoEveryHolder)
         EXPECT_EQ(CardKnowledge[30], dest);
     }
     for (int c = 0; c < CardCount; ++c) {
-        if (c != 30)
+        if (c != 30) {
             EXPECT_EQ(CardKnowledge[c], Unknown) << "only the moved card changes, not card " << c;
+        }
     }
 }
 
