@@ -14,6 +14,7 @@ std::int32_t TableCount = 0;
 std::uint8_t ActingSeat = 1;
 std::array<TCard, CardCount> ActingHand{};
 std::int32_t ActingHandCount = 0;
+TBoutView BoutView;
 
 namespace {
 
