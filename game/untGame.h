@@ -45,6 +45,8 @@ public:
     virtual void Finish() = 0;
 };
 
+struct TOptionsChange;
+
 class TDurak : public TCardGame {
 public:
     std::uint8_t State = gsOver;
@@ -79,6 +81,11 @@ public:
     // returns whether it did.
     bool PassWithEmptyHand();
     void ResortHuman();
+    // After the options have been applied (ApplyOptions): the human's hand
+    // takes the sort order and the status line the names, the window takes
+    // the table colour, and when a game runs that was dealt by other rules
+    // the user is asked whether to abandon it and start again.
+    void FollowOptions(const TOptionsChange& change);
     // Whether the human is to act now: he attacks or throws in, or defends
     // or decides what becomes of the covered table.
     bool HumansTurn() const;
