@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/EngineFixture.h"
 #include "base/untCodePage.h"
+#include "game/EngineFixture.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "players/untPasswords.h"
