@@ -15,11 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/untCardKnowledge.h"
+#include "game/untRules.h"
 #include "game/untTypes.h"
-
-// Where each card is known to be: a holder id 0..5, or 255 when unknown.
-extern std::array<std::uint8_t, CardCount> CardKnowledge;
-inline constexpr std::uint8_t Unknown = 255;
 
 // The view, filled by the engine before every decision.
 extern std::array<std::int32_t, 6> HolderCounts;  // by holder id
@@ -28,9 +26,9 @@ extern std::int32_t TableCount;
 extern std::uint8_t ActingSeat;  // 1 or 2
 extern std::array<TCard, CardCount> ActingHand;
 extern std::int32_t ActingHandCount;
-
-// Forgets every card: all entries unknown. Done when a game is set up.
-void ResetKnowledge();
+// The bout as the rules see it, its table being TableCards: the decisions ask
+// the rules with it which cards the acting seat may play.
+extern TBoutView BoutView;
 
 // A set of cards, one bit per card, with the number of cards in it.
 struct TLiveCards {
@@ -110,8 +108,8 @@ void DebugCardLine(TCard card, std::initializer_list<TLogValue> details, std::in
 // =====================================================================
 // The decisions of a computer player.
 //
-// Each one reads the view, CardKnowledge and TrumpSuit, asks the engine's
-// rule predicates with ActingSeat which cards may be played, writes its block
+// Each one reads the view, CardKnowledge and TrumpSuit, asks the rules with
+// BoutView which cards the acting seat may play, writes its block
 // to the debug log and returns a position in ActingHand (the same position
 // in the seat's holder) or -1. The attack alone may change CardKnowledge
 // (AssignUnknownCards, with two players left).

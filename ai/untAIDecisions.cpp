@@ -9,7 +9,6 @@
 // table discards the log.
 #include "ai/untAI.h"
 
-#include "game/untGame.h"
 #include "game/untWindowOps.h"
 
 namespace {
@@ -93,7 +92,7 @@ std::int32_t ChooseAttack(bool first, int defender)
     const TLiveCards mayHold = DefenderMayHold(static_cast<std::uint8_t>(defender));
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
-        if (!CanAttack(ActingSeat, i)) {
+        if (!CanAttack(BoutView, c)) {
             scores[i] = 0;
             if (log)
                 DebugCardLine(c, {}, 0);
@@ -150,7 +149,7 @@ std::int32_t ChooseDefence()
     const TLiveCards live = LiveCards();  // no move happens while the hand is scored
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
-        if (!CanDefend(ActingSeat, i)) {
+        if (!CanDefend(BoutView, c)) {
             scores[i] = -1;
             if (log)
                 DebugCardLine(c, {}, -1);
@@ -179,7 +178,7 @@ std::int32_t ChooseThrowIn()
     const TLiveCards live = LiveCards();  // no move happens while the hand is scored
     for (std::int32_t i = 0; i < ActingHandCount; ++i) {
         const TCard c = ActingHand[i];
-        if (!CanThrowIn(ActingSeat, i)) {
+        if (!CanThrowIn(BoutView, c)) {
             scores[i] = NotThrowable;
             if (log)
                 DebugCardLine(c, {}, NotThrowable);

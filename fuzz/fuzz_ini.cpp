@@ -17,7 +17,7 @@
 // input's worth behind. To check more of the program over the same cases,
 // write one more function taking a TFuzzCase and add it to Checks at the
 // bottom.
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "players/untPasswords.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"

@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "ai/untAI.h"
 #include "game/untGame.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"
@@ -126,27 +125,27 @@ TGamer& Hand(int seat)
 
 // --- Seat order ---
 
+TSeatsView CurrentSeats()
+{
+    TSeatsView seats;
+    seats.NumPlayers = NumPlayers;
+    for (int seat = 0; seat < 3; ++seat) {
+        seats.Counts[seat] = Hand(seat).Count;
+        seats.Passed[seat] = Hand(seat).Passed;
+    }
+    seats.Attacker = Attacker;
+    seats.Defender = Defender;
+    return seats;
+}
+
 int NextPlayer(int start)
 {
-    if (start < 0 || start >= NumPlayers)
-        start = NumPlayers - 1;
-    for (int step = 1; step < NumPlayers; ++step) {
-        const int seat = (start + step) % NumPlayers;
-        if (Hand(seat).Count > 0)
-            return seat;
-    }
-    return -1;
+    return NextPlayer(CurrentSeats(), start);
 }
 
 int NextThrower(int start)
 {
-    int seat = start;
-    for (int step = 0; step < NumPlayers; ++step) {
-        seat = NextPlayer(seat);
-        if (seat >= 0 && seat != Defender && seat != Attacker && !Hand(seat).Passed)
-            return seat;
-    }
-    return -1;
+    return NextThrower(CurrentSeats(), start);
 }
 
 void ClearPassed()
@@ -157,30 +156,35 @@ void ClearPassed()
 
 bool AllPassed()
 {
-    for (int seat = 0; seat < NumPlayers; ++seat)
-        if (seat != Defender && Hand(seat).Count > 0 && !Hand(seat).Passed)
-            return false;
-    return true;
+    return AllPassed(CurrentSeats());
 }
 
 // --- Rules ---
 
+TBoutView CurrentBout()
+{
+    TBoutView bout;
+    bout.Trump = TrumpSuit;
+    bout.Table = std::span<const TCard>(TableHolder->Cards.data(), static_cast<std::size_t>(TableHolder->Count));
+    // Between bouts there is no defender.
+    bout.DefenderCount = Defender <= hRight ? Hand(Defender).Count : 0;
+    return bout;
+}
+
 bool RankOnTable(int rank)
 {
-    for (int i = 0; i < TableHolder->Count; ++i)
-        if (CardRank(TableHolder->Cards[i]) == rank)
-            return true;
-    return false;
+    return RankOnTable(CurrentBout(), rank);
 }
 
 bool CanAttack(int seat, int position)
 {
     if (seat != Attacker)
         return false;
+    const TBoutView bout = CurrentBout();
     if (position < 0)
-        return TableHolder->Count > 0;
+        return CanPassAttack(bout);
     const TGamer& hand = Hand(seat);
-    return position < hand.Count && (TableHolder->Count == 0 || RankOnTable(CardRank(hand.Cards[position])));
+    return position < hand.Count && CanAttack(bout, hand.Cards[position]);
 }
 
 bool CanThrowIn(int seat, int position)
@@ -190,7 +194,7 @@ bool CanThrowIn(int seat, int position)
     if (position < 0)
         return true;
     const TGamer& hand = Hand(seat);
-    return position < hand.Count && RankOnTable(CardRank(hand.Cards[position]));
+    return position < hand.Count && CanThrowIn(CurrentBout(), hand.Cards[position]);
 }
 
 bool CanDefend(int seat, int position)
@@ -200,8 +204,7 @@ bool CanDefend(int seat, int position)
     if (position < 0)
         return true;
     const TGamer& hand = Hand(seat);
-    return position < hand.Count && TableHolder->Count > 0 &&
-           CardBeats(hand.Cards[position], TableHolder->Cards[TableHolder->Count - 1]);
+    return position < hand.Count && CanDefend(CurrentBout(), hand.Cards[position]);
 }
 
 // --- The state and its display ---
@@ -325,10 +328,10 @@ void TDurak::Defend(int seat, int position)
     }
     if (position >= 0) {
         Hand(seat).MoveCard(position, *TableHolder);
-        SetState(TableHolder->Count < TableLimit && Hand(seat).Count > 0 ? gsAttack : gsDecide);
+        SetState(AttackGoesOn(CurrentBout()) ? gsAttack : gsDecide);
         return;
     }
-    ThrowInLeft = Hand(seat).Count - 1;
+    ThrowInLeft = ThrowInAllowance(Hand(seat).Count);
     SetState(ThrowInLeft > 0 ? gsThrowIn : gsTake);
 }
 

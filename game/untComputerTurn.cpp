@@ -14,7 +14,9 @@ void CopyCards(const TCardHolder& holder, std::array<TCard, CardCount>& cards, s
     count = holder.Count;
 }
 
-void FillView(std::uint8_t state)
+}  // namespace
+
+void FillComputerView(std::uint8_t actingSeat)
 {
     for (int seat = 0; seat < 3; ++seat)
         HolderCounts[seat] = Gamers[seat]->Count;
@@ -22,14 +24,12 @@ void FillView(std::uint8_t state)
     HolderCounts[hDiscard] = Discard->Count;
     HolderCounts[hTable] = TableHolder->Count;
     CopyCards(*TableHolder, TableCards, TableCount);
-    if (state == gsAttack || state == gsThrowIn)
-        ActingSeat = Attacker;
-    else if (state == gsDefend || state == gsDecide)
-        ActingSeat = Defender;
+    ActingSeat = actingSeat;
     CopyCards(*Gamers[ActingSeat], ActingHand, ActingHandCount);
+    // The rules see the view's own copy of the table.
+    BoutView = CurrentBout();
+    BoutView.Table = std::span<const TCard>(TableCards.data(), static_cast<std::size_t>(TableCount));
 }
-
-}  // namespace
 
 bool TDurak::ComputerStep()
 {
@@ -49,7 +49,13 @@ bool TDurak::ComputerStep()
     default:
         return false;
     }
-    FillView(State);
+    // A taking defender decides nothing: the view keeps its acting seat.
+    std::uint8_t acting = ActingSeat;
+    if (State == gsAttack || State == gsThrowIn)
+        acting = Attacker;
+    else if (State == gsDefend || State == gsDecide)
+        acting = Defender;
+    FillComputerView(acting);
     switch (State) {
     case gsAttack:
         Attack(Attacker, ChooseAttack(TableHolder->Count == 0, Defender));

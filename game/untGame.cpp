@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ai/untAI.h"
+#include "game/untCardKnowledge.h"
 #include "game/untRandom.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/untHolders.h"
+#include "game/untRules.h"
 
 // The engine's states.
 enum : std::uint8_t {
@@ -23,8 +24,6 @@ enum : std::uint8_t {
     gsTake = 8,     // Defender takes the table
 };
 
-// The table never holds more than six covered pairs during an attack.
-inline constexpr int TableLimit = 12;
 inline constexpr std::uint8_t NoSeat = 255;
 
 // What the table window writes into the engine: the abort request and the
@@ -45,6 +44,8 @@ public:
     // Releases the game after Play has returned.
     virtual void Finish() = 0;
 };
+
+struct TOptionsChange;
 
 class TDurak : public TCardGame {
 public:
@@ -80,6 +81,11 @@ public:
     // returns whether it did.
     bool PassWithEmptyHand();
     void ResortHuman();
+    // After the options have been applied (ApplyOptions): the human's hand
+    // takes the sort order and the status line the names, the window takes
+    // the table colour, and when a game runs that was dealt by other rules
+    // the user is asked whether to abandon it and start again.
+    void FollowOptions(const TOptionsChange& change);
     // Whether the human is to act now: he attacks or throws in, or defends
     // or decides what becomes of the covered table.
     bool HumansTurn() const;
@@ -124,7 +130,11 @@ void CreateGameHolders(int w, int h);
 // Releases them: no game is in progress any more.
 void ReleaseGameHolders();
 
-// Seat order and the rules of a bout.
+// Seat order and the rules of a bout, asked of the game in progress: each
+// builds the view of the seats or the bout from the holders and asks the
+// pure rules of untRules.
+TSeatsView CurrentSeats();
+TBoutView CurrentBout();
 int NextPlayer(int start);
 int NextThrower(int start);
 void ClearPassed();
@@ -133,6 +143,11 @@ bool RankOnTable(int rank);
 bool CanAttack(int seat, int position);
 bool CanThrowIn(int seat, int position);
 bool CanDefend(int seat, int position);
+
+// Copies what the seat may see into the computer players' view (the counts,
+// the table, its own hand and the rules' view of the bout), as before each of
+// their decisions.
+void FillComputerView(std::uint8_t actingSeat);
 
 // The human's mouse: which area of the table a point lies in (the deck 3, the
 // discard pile 4, the table 5, a seat's hand 0..2, else 255), tested in that

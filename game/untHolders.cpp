@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ai/untAI.h"
+#include "game/untCardKnowledge.h"
 #include "game/untRandom.h"
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
@@ -164,10 +164,7 @@ void TCardHolder::MoveCard(std::int32_t position, TCardHolder& dest)
     const TCard card = Cards[position];
     Remove(position);
     dest.Add(card);
-    // A card becomes known once it is seen on the table and is followed from
-    // then on; a card dealt unseen from the deck stays unknown.
-    if (CardKnowledge[card] != Unknown || dest.Id == hTable)
-        CardKnowledge[card] = dest.Id;
+    RecordCardMove(card, dest.Id);
 }
 
 void TCardHolder::Resort(std::uint8_t mode)

@@ -8,6 +8,7 @@
 #include "game/untClock.h"
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
+#include "settings/untOptionsFile.h"
 
 namespace {
 
@@ -294,6 +295,22 @@ bool TDurak::PassWithEmptyHand()
     else
         return false;
     return true;
+}
+
+void TDurak::FollowOptions(const TOptionsChange& change)
+{
+    ResortHuman();
+    CardTable->ApplyTableColor();
+
+    if (GameRunning && change.DealingRulesChanged &&
+        CardTable->MessageBox("Вы внесли изменения в правила игры.\rОни не могут быть применены немедленно.\r"
+                              "Прервать текущую партию и начать игру заново?",
+                              "Изменение правил игры", TMsgIcon::Question,
+                              TMsgButtons::YesNoCancel) == TModalResult::Yes) {
+        Aborted = true;
+        CardTable->NewGameRequested = true;
+    }
+    // No or Cancel: the game goes on, and its next deal follows the new rules.
 }
 
 void TDurak::ResortHuman()

@@ -1,7 +1,6 @@
 // The game loop and the end of a game: the results in the seat records, the
 // loser's cards on show, the play-again question, and the unwinding of an
 // aborted game.
-#include "ai/untAI.h"
 #include "game/untGame.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"

@@ -1,6 +1,6 @@
 #include "game/untWindowOps.h"
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 
 TWindowOps* CardTable = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 

@@ -1,6 +1,6 @@
 #include "settings/untIniFile.h"
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,7 @@
 
 #include <exception>
 
-#include "game/untCodePage.h"
-#include "game/untGame.h"
+#include "base/untCodePage.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"
@@ -245,13 +244,14 @@ bool SaveOptionsReporting(const std::string& path, const std::string& basePath)
     }
 }
 
-void ApplyOptions()
+TOptionsChange ApplyOptions()
 {
     const TOptionValues& values = OptionValues;
-    // Decided before anything is copied: the running game was dealt by the
-    // old rules.
-    const bool rulesChanged =
-        GameRunning && (values.semGamerCard.Value() != mGamerCard || values.seZaRazStart.Value() != ZaRazStart);
+    TOptionsChange change;
+    // Decided before anything is copied: a running game was dealt by the old
+    // rules.
+    change.DealingRulesChanged =
+        values.semGamerCard.Value() != mGamerCard || values.seZaRazStart.Value() != ZaRazStart;
 
     mGamerCard = values.semGamerCard.Value();
     ZaRazStart = values.seZaRazStart.Value();
@@ -280,19 +280,7 @@ void ApplyOptions()
     MouseStopDelay = values.seMouseStopDelay.Value();
     AutoOnSelfFly = values.cbAutoOnSelfFly;
     CardTable->SetAnimInterval(FrameTime);
-
-    CardGame.ResortHuman();
-    CardTable->ApplyTableColor();
-
-    if (rulesChanged &&
-        CardTable->MessageBox("Вы внесли изменения в правила игры.\rОни не могут быть применены немедленно.\r"
-                              "Прервать текущую партию и начать игру заново?",
-                              "Изменение правил игры", TMsgIcon::Question,
-                              TMsgButtons::YesNoCancel) == TModalResult::Yes) {
-        CardGame.Aborted = true;
-        CardTable->NewGameRequested = true;
-    }
-    // No or Cancel: the game goes on, and its next deal follows the new rules.
+    return change;
 }
 
 void RestoreOptions()

@@ -57,10 +57,20 @@ void SaveOptions(const std::string& path, const std::string& basePath = {});
 // business, and a read-only file must not keep the program from ending.
 bool SaveOptionsReporting(const std::string& path, const std::string& basePath = {});
 
-// OptionValues into the settings, then the game and the window follow:
-// names, sort order, timer interval, table colour. When a game is running
-// and the dealing rules changed, asks whether to abandon it.
-void ApplyOptions();
+// What applying the options changed that the game has to follow.
+struct TOptionsChange {
+    // The hand size or the first portion differs from the settings before:
+    // a game in progress was dealt by other rules.
+    bool DealingRulesChanged = false;
+};
+
+// OptionValues into the settings: rules, names, sort order, animation (the
+// window's timer interval follows at once), colours, sound and mouse. The
+// game in progress is left alone; the caller hands the result to the engine
+// (TDurak::FollowOptions), which resorts the human's hand, lets the window
+// take the table colour and asks whether a game dealt by other rules is to be
+// abandoned.
+TOptionsChange ApplyOptions();
 
 // The settings back into OptionValues (the dialog was cancelled).
 void RestoreOptions();

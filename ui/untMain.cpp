@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "ui/untApplication.h"
 #include "ui/untIcons.h"

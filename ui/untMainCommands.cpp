@@ -59,7 +59,7 @@ bool TCardTable::FormShow()
     const std::string loadPath = Settings.LoadPath();
     // A shipped copy that cannot be read is not the file written.
     SettingsSavable = LoadOptionsReporting(loadPath) || loadPath != Settings.SavePath;
-    ApplyOptions();
+    CardGame.FollowOptions(ApplyOptions());
     if (Spy)
         mmDebug->show();
     Shown = true;

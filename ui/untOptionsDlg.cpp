@@ -6,6 +6,7 @@
 #include <climits>
 #include <initializer_list>
 
+#include "game/untGame.h"
 #include "players/untComputerNames.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
@@ -422,9 +423,9 @@ bool TOptions::Conclude(int result)
         return false;
     }
     StoreControls();
-    // Hidden already: the rule-change question of ApplyOptions is asked
+    // Hidden already: the rule-change question of FollowOptions is asked
     // without the dialog over it.
-    ApplyOptions();
+    CardGame.FollowOptions(ApplyOptions());
     return result == mrApply;
 }
 

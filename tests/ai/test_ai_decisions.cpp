@@ -1,9 +1,9 @@
 // The computer players' four decisions: attack, take or discard, defence and
-// throw-in. Every case lays the cards out in real holders, so that the
-// engine's rule predicates answer as in a game, copies them into the view as
-// the engine's computer step does, and sets the card knowledge by hand. The
-// expected numbers are worked out from the definitions of the measures; the
-// comments give the counts they come from. Hearts (suit 3) are trumps.
+// throw-in. Every case lays the cards out in real holders, fills the view from
+// them with the engine's own FillComputerView, as its computer step does, and
+// sets the card knowledge by hand. The expected numbers are worked out from
+// the definitions of the measures; the comments give the counts they come
+// from. Hearts (suit 3) are trumps.
 //
 // Cards: spades 0..8, clubs 9..17, diamonds 18..26, hearts 27..35; in each
 // suit the six first and the ace last (0 ♠6, 4 ♠10, 8 ♠Т, 13 ♣10, 35 ♥Т).
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ai/untAI.h"
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "game/untHolders.h"
@@ -71,6 +71,7 @@ protected:
         ActingSeat = 1;
         ActingHand = {};
         ActingHandCount = 0;
+        BoutView = {};
         Attacker = savedAttacker;
         Defender = savedDefender;
         CardWidth = savedWidth;
@@ -101,16 +102,7 @@ protected:
         Attacker = attacker;
         Defender = defender;
 
-        for (int seat = 0; seat < 3; ++seat)
-            HolderCounts[seat] = Gamers[seat]->Count;
-        HolderCounts[hDeck] = Deck->Count;
-        HolderCounts[hDiscard] = Discard->Count;
-        HolderCounts[hTable] = TableHolder->Count;
-        TableCards = TableHolder->Cards;
-        TableCount = TableHolder->Count;
-        ActingSeat = acting;
-        ActingHand = Gamers[acting]->Cards;
-        ActingHandCount = Gamers[acting]->Count;
+        FillComputerView(acting);
 
         table.DebugLines.clear();
     }

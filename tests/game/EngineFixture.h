@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ai/untAI.h"
+#include "base/untCodePage.h"
 #include "game/untClock.h"
-#include "game/untCodePage.h"
 #include "game/untFixedDeck.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ai/untAI.h"
+#include "game/untCardKnowledge.h"
 #include "game/untHeadlessTable.h"
 #include "game/untHolders.h"
 #include "game/untRandom.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untHeadlessTable.h"
 #include "players/untPasswords.h"
 #include "players/untRegistr.h"

@@ -4,7 +4,7 @@
 
 #include "TempFolder.h"
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "settings/untIniFile.h"
 
 #include <cerrno>

@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/untCodePage.h"
 #include "game/EngineFixture.h"
-#include "game/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "players/untPasswords.h"
@@ -117,6 +117,13 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
     for (const auto& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+
+// What the window does with the options: apply them, then let the engine
+// follow what changed.
+void ApplyAndFollow()
+{
+    CardGame.FollowOptions(ApplyOptions());
 }
 
 void ResetAll()
@@ -350,7 +357,7 @@ TEST_F(OptionsFile, WithoutAFileEverythingKeepsItsDefault)
     EXPECT_EQ(Seats[0], TGamerStat{});
     EXPECT_FALSE(Spy);
 
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(mGamerCard, 6);
     EXPECT_EQ(ZaRazStart, 3);
     EXPECT_EQ(SortMode, 4);
@@ -366,7 +373,7 @@ TEST_F(OptionsFile, AFreshFileHoldsEveryWrittenKeyInFileOrder)
 {
     Spy = true;  // never written, not even when on
     LoadOptions(path);
-    ApplyOptions();
+    ApplyAndFollow();
     SaveOptions(path);
 
     EXPECT_EQ(Layout(path), Join({GameKeys, ViewKeys, AnimateKeys, AdvKeys, ScoreKeys()}));
@@ -455,7 +462,7 @@ TEST_F(OptionsFile, LoadSaveLoadGivesTheSameValuesAndTheSameBytes)
 {
     WriteIni(path, FullFile);
     LoadOptions(path);
-    ApplyOptions();
+    ApplyAndFollow();
     SaveOptions(path);
     const std::string firstBytes = ReadBytes(path);
     const TOptionValues firstValues = OptionValues;
@@ -464,7 +471,7 @@ TEST_F(OptionsFile, LoadSaveLoadGivesTheSameValuesAndTheSameBytes)
 
     ResetAll();
     LoadOptions(path);
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(OptionValues, firstValues);
     EXPECT_TRUE(Spy);
     // The seats were merged into the list before the write and are fetched
@@ -524,7 +531,7 @@ TEST_F(OptionsFile, ValuesOutOfRangeAreBroughtIntoIt)
         LoadOptions(path);
         EXPECT_EQ(OptionValues.Spin(c.control).Value(), c.held);
         // Shown, used and saved as held.
-        ApplyOptions();
+        ApplyAndFollow();
         RestoreOptions();
         EXPECT_EQ(OptionValues.Spin(c.control).Value(), c.held);
         SaveOptions(path);
@@ -608,7 +615,7 @@ TEST_F(OptionsFile, TheFourViewKeysGiveTheSortMode)
         EXPECT_EQ(OptionValues.rbByMast(), c.mastChecked);
         EXPECT_EQ(OptionValues.rbByDost(), c.dostChecked);
         EXPECT_EQ(OptionValues.cbOtdelKozir, c.otdel == 1);
-        ApplyOptions();
+        ApplyAndFollow();
         EXPECT_EQ(SortMode, c.mode);
         // The dialog's states are saved as they are, also when sorting is off.
         SaveOptions(path);
@@ -628,7 +635,7 @@ TEST_F(OptionsFile, FramesPerSecondBecomeTheFrameTimeAndComeBack)
         table.AnimInterval = 0;
         WriteIni(path, "[Animate]\nCadrSec=" + std::to_string(c.cadrSec) + "\n");
         LoadOptions(path);
-        ApplyOptions();
+        ApplyAndFollow();
         EXPECT_EQ(FrameTime, c.frameTime);
         EXPECT_EQ(table.AnimInterval, c.frameTime);
         OptionValues.seCadrSec.SetValue(c.cadrSec == 1 ? 2 : 1);
@@ -649,14 +656,14 @@ TEST_F(OptionsFile, AI1NameRenamesTheLeftPlayerAndHisRowButIsNeverWritten)
     EXPECT_EQ(OptionValues.edAI2Name, "Батхед") << "missing: the built-in name";
     EXPECT_EQ(Seats[1].Wins, 3) << "fetched under the built-in name, before the rename";
 
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(Seats[1], (TGamerStat{"Робот", "", 3, 1, 4}));
     EXPECT_EQ(TopRow(1).Name, "Робот");
 
     // A name typed in the dialog holds until the program ends; the file
     // keeps its own.
     OptionValues.edAI1Name = "Киборг";
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(Seats[1].Name, "Киборг");
     SaveOptions(path);
     EXPECT_EQ(FileValue(path, "Game", "AI1Name"), "Робот");
@@ -674,7 +681,7 @@ TEST_F(OptionsFile, AComputerPlayerRenamedInTheFileKeepsHisGamesFromStartToStart
         SCOPED_TRACE(start);
         ResetAll();
         LoadOptions(path);
-        ApplyOptions();
+        ApplyAndFollow();
         EXPECT_EQ(Seats[1], (TGamerStat{"Лиса", "", 30 + start, 20, 50 + start}));
         ++Seats[1].Wins, ++Seats[1].Games;  // a game won
         SaveOptions(path);
@@ -687,7 +694,7 @@ TEST_F(OptionsFile, AComputerPlayerRenamedInTheFileLeavesAnOlderRowOfHisBuiltInN
 {
     WriteIni(path, "[Game]\nAI1Name=Лиса\n[Score]\nName1=Бивис\nWins1=9\nGames1=9\nName2=Лиса\nWins2=1\nGames2=2\n");
     LoadOptions(path);
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(Seats[1], (TGamerStat{"Лиса", "", 1, 0, 2}));
     EXPECT_EQ(TopRow(1), (TGamerStat{"Бивис", "", 9, 0, 9})) << "not renamed into a second row of the same name";
 }
@@ -695,10 +702,10 @@ TEST_F(OptionsFile, AComputerPlayerRenamedInTheFileLeavesAnOlderRowOfHisBuiltInN
 TEST_F(OptionsFile, AnEmptiedComputerNameStaysEmptyUntilTheNextStart)
 {
     OptionValues.edAI1Name = "";
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(Seats[1].Name, "");
     OptionValues.edAI1Name = "Новый";
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(Seats[1].Name, "") << "a seat without a name cannot be renamed";
     RestoreOptions();
     EXPECT_EQ(OptionValues.edAI1Name, "");
@@ -748,7 +755,7 @@ TEST_F(OptionsFile, ComputerNamesTheFileCannotHoldAreWrittenWithQuestionMarks)
         SCOPED_TRACE(written);
         ResetAll();
         OptionValues.edAI1Name = typed;
-        ApplyOptions();
+        ApplyAndFollow();
         SaveOptions(path);
         std::vector<std::string> names;
         for (int row = 1; row <= 10; ++row)
@@ -789,7 +796,7 @@ TEST_F(OptionsFile, ApplyCopiesEveryControlIntoTheSettings)
     v.cbAutoOnFly = false;
     v.seMouseStopDelay.SetValue(7);
     v.cbAutoOnSelfFly = true;
-    ApplyOptions();
+    ApplyAndFollow();
 
     EXPECT_EQ(mGamerCard, -2);
     EXPECT_EQ(ZaRazStart, 5);
@@ -842,7 +849,7 @@ TEST_F(OptionsFile, ARuleChangeDuringAGameAsksWhetherToStartAgain)
         OptionValues.semGamerCard.SetValue(c.gamerCard);
         OptionValues.seZaRazStart.SetValue(c.zaRazStart);
         OptionValues.cbSoundEnabled = false;
-        ApplyOptions();
+        ApplyAndFollow();
 
         ASSERT_EQ(table.Messages.size(), c.asked ? 1u : 0u);
         if (c.asked) {
@@ -862,6 +869,40 @@ TEST_F(OptionsFile, ARuleChangeDuringAGameAsksWhetherToStartAgain)
     }
 }
 
+TEST_F(OptionsFile, ApplyingTellsWhetherTheDealingRulesChangedAndLeavesTheGameAlone)
+{
+    const struct {
+        int gamerCard, zaRazStart;
+        bool changed;
+    } cases[] = {
+        {6, 3, false},  // the defaults
+        {8, 3, true},
+        {6, 2, true},
+        {1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gamerCard << ' ' << c.zaRazStart);
+        ResetAll();
+        table.Messages.clear();
+        table.TableColorApplied = 0;
+        table.NewGameRequested = false;
+        GameRunning = true;
+        OptionValues.semGamerCard.SetValue(c.gamerCard);
+        OptionValues.seZaRazStart.SetValue(c.zaRazStart);
+        OptionValues.cbSoundEnabled = false;
+        EXPECT_EQ(ApplyOptions().DealingRulesChanged, c.changed);
+        EXPECT_EQ(mGamerCard, c.gamerCard);
+        EXPECT_EQ(ZaRazStart, c.zaRazStart);
+        EXPECT_FALSE(SoundEnabled);
+        EXPECT_TRUE(table.Messages.empty()) << "the question is the engine's to ask";
+        EXPECT_FALSE(CardGame.Aborted);
+        EXPECT_FALSE(table.NewGameRequested);
+        EXPECT_EQ(table.TableColorApplied, 0) << "the window takes its colour when the engine follows";
+        // Applied again, nothing differs any more.
+        EXPECT_FALSE(ApplyOptions().DealingRulesChanged);
+    }
+}
+
 TEST_F(OptionsFile, RestorePutsTheAppliedSettingsBackIntoTheControls)
 {
     OptionValues.semGamerCard.SetValue(9);
@@ -869,7 +910,7 @@ TEST_F(OptionsFile, RestorePutsTheAppliedSettingsBackIntoTheControls)
     OptionValues.SetByMast(true);
     OptionValues.cdRamka = 77;
     OptionValues.seMouseStopDelay.SetValue(4);
-    ApplyOptions();
+    ApplyAndFollow();
     const TOptionValues applied = OptionValues;
 
     // Edit every control, then cancel.
@@ -984,7 +1025,7 @@ TEST_F(OptionsFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy)
 {
     WriteIni(path, FullFile);
     LoadOptions(path);
-    ApplyOptions();
+    ApplyAndFollow();
     const std::string oldBytes = ReadBytes(path);
     OptionValues.semGamerCard.SetValue(12);
     const std::string fullPath = fs::absolute(path).string();
@@ -1076,7 +1117,7 @@ std::string StartAndQuitOverUnreadable(THeadlessTable& table, const std::string&
     if (table.Messages.size() != 1 || table.Messages[0].Text != "Файл настроек " + path + atStart ||
         table.Messages[0].Icon != TMsgIcon::Warning || table.Messages[0].Buttons != TMsgButtons::Ok)
         return "the start did not say the file cannot be read";
-    ApplyOptions();
+    ApplyAndFollow();
     OptionValues.semGamerCard.SetValue(12);
     try {
         SaveOptions(path);
@@ -1181,7 +1222,7 @@ TEST_F(OptionsFile, AFileSavedAsUtf8KeepsItsPlayersAndIsWrittenBackInWindows1251
     const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Иван\nWins1=4\nGames1=5\n";
     std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" << text;
     ASSERT_TRUE(LoadOptionsReporting(path));
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(mGamerCard, 8);
     EXPECT_EQ(TopRow(1).Name, "Иван");
     EXPECT_TRUE(SaveOptionsReporting(path));
@@ -1199,7 +1240,7 @@ TEST_F(OptionsFile, AFileWithANameWindows1251LacksIsKeptAsItWasAndTheQuitSaysSo)
     const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nWins1=4\nName2=Вася\nWins2=2\n";
     std::ofstream(path, std::ios::binary) << text;
     LoadOptions(path);
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(mGamerCard, 8);
     EXPECT_FALSE(SaveOptionsReporting(path));
     ASSERT_EQ(table.Messages.size(), 1u);
@@ -1245,7 +1286,7 @@ TEST_F(OptionsDuringAGame, ApplyResortsTheHumansHand)
     RestoreOptions();
     OptionValues.SetByMast(true);
     OptionValues.cbOtdelKozir = false;
-    ApplyOptions();
+    ApplyAndFollow();
     EXPECT_EQ(Gamers[0]->Sorting, 1);
     EXPECT_TRUE(table.Messages.empty()) << "the rules did not change";
 }

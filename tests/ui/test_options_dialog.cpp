@@ -121,7 +121,7 @@ protected:
         ASSERT_TRUE(table->FormShow());
         // Whatever settings file this machine has, start from the defaults.
         OptionValues = TOptionValues();
-        ApplyOptions();
+        CardGame.FollowOptions(ApplyOptions());
         table->MessageBoxHook = [this](const std::string&, const std::string& caption, TMsgIcon, TMsgButtons) {
             captions.push_back(caption);
             dialogVisibleDuringQuestion.push_back(dialog && dialog->isVisible());

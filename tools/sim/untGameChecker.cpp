@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "game/untWindowOps.h"

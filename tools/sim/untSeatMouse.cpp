@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/untAI.h"
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "tools/sim/untGameChecker.h"
@@ -305,30 +305,11 @@ int TSeatMouse::RandomPlayable(bool mayPass)
     return legal[Random.Next(n)];
 }
 
-namespace {
-
-// What the engine's computer step shows a computer player before it decides,
-// with seat 0 as the acting seat.
-void FillView()
-{
-    for (int seat = 0; seat < 3; ++seat)
-        HolderCounts[seat] = Gamers[seat]->Count;
-    HolderCounts[hDeck] = Deck->Count;
-    HolderCounts[hDiscard] = Discard->Count;
-    HolderCounts[hTable] = TableHolder->Count;
-    std::copy_n(TableHolder->Cards.begin(), TableHolder->Count, TableCards.begin());
-    TableCount = TableHolder->Count;
-    ActingSeat = hHuman;
-    const TGamer& hand = *Gamers[hHuman];
-    std::copy_n(hand.Cards.begin(), hand.Count, ActingHand.begin());
-    ActingHandCount = hand.Count;
-}
-
-}  // namespace
-
 int TSeatMouse::AIPosition()
 {
-    FillView();
+    // What the engine's computer step shows a computer player before it
+    // decides, with seat 0 as the acting seat.
+    FillComputerView(hHuman);
     switch (CardGame.State) {
     case gsAttack:
         return ChooseAttack(TableHolder->Count == 0, Defender);
@@ -343,7 +324,7 @@ int TSeatMouse::AIPosition()
 
 bool TSeatMouse::AITake()
 {
-    FillView();
+    FillComputerView(hHuman);
     return ChooseTakeOrDiscard();
 }
 

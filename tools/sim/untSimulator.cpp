@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"

@@ -1,4 +1,4 @@
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 
 #include <array>
 #include <cstdint>

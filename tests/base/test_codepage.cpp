@@ -1,7 +1,7 @@
 // Conversions between UTF-8, Windows-1251 and the OEM code page 866.
 #include <gtest/gtest.h>
 
-#include "game/untCodePage.h"
+#include "base/untCodePage.h"
 #include "game/untTypes.h"
 
 namespace {
