@@ -231,8 +231,9 @@ class Monkey:
         ids = x_windows_of(self.program.process.pid, accessible_name(window))
         if not ids:
             return
-        # Tool tips and menus carry the program's title too and lie above the
-        # main window: the main window is the lowest; a dialog, the topmost.
+        # The general error handler's boxes carry the program's title too and
+        # lie above the main window: the main window is the lowest; a dialog,
+        # the topmost.
         give_keyboard(ids[0] if window is self.main else ids[-1])
 
     def buttons(self, window):
