@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/untGame.h"
+#include "game/untMove.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"
 
@@ -119,6 +120,19 @@ const char* SeatVerb(int seat, std::uint8_t state, int attacker, int defender)
 TGamer& Hand(int seat)
 {
     return *Gamers[seat];
+}
+
+void Record(int seat, TMoveKind kind, TCard card = NoCard)
+{
+    CardTable->MoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
+}
+
+// Plays the card at the position from the seat's hand onto the table.
+TCard PlayToTable(int seat, int position)
+{
+    const TCard card = Hand(seat).Cards[position];
+    Hand(seat).MoveCard(position, *TableHolder);
+    return card;
 }
 
 }  // namespace
@@ -303,13 +317,14 @@ void TDurak::Attack(int seat, int position)
         return;
     }
     if (position >= 0) {
-        Hand(seat).MoveCard(position, *TableHolder);
+        Record(seat, TMoveKind::Lead, PlayToTable(seat, position));
         SetState(gsDefend);
         // Every new attack card gives every seat a fresh chance to add one.
         ClearPassed();
         return;
     }
     Hand(seat).Passed = true;
+    Record(seat, TMoveKind::Pass);
     const int next = AllPassed() ? -1 : NextThrower(Attacker);
     if (next < 0) {
         SetState(gsDecide);
@@ -327,10 +342,11 @@ void TDurak::Defend(int seat, int position)
         return;
     }
     if (position >= 0) {
-        Hand(seat).MoveCard(position, *TableHolder);
+        Record(seat, TMoveKind::Cover, PlayToTable(seat, position));
         SetState(AttackGoesOn(CurrentBout()) ? gsAttack : gsDecide);
         return;
     }
+    Record(seat, TMoveKind::GiveUp);
     ThrowInLeft = ThrowInAllowance(Hand(seat).Count);
     SetState(ThrowInLeft > 0 ? gsThrowIn : gsTake);
 }
@@ -342,11 +358,12 @@ void TDurak::ThrowIn(int seat, int position)
         return;
     }
     if (position >= 0) {
-        Hand(seat).MoveCard(position, *TableHolder);
+        const TCard card = PlayToTable(seat, position);
         CardTable->WaitAnimation();
         // The card passes over the table straight into the defender's hand,
         // so only the cards still lying there count for later throw-ins.
         TableHolder->MoveCard(TableHolder->Count - 1, Hand(Defender));
+        Record(seat, TMoveKind::ThrowIn, card);
         --ThrowInLeft;
         if (ThrowInLeft <= 0) {
             ClearPassed();
@@ -361,6 +378,7 @@ void TDurak::ThrowIn(int seat, int position)
     }
     CardTable->WaitAnimation();
     Hand(seat).Passed = true;
+    Record(seat, TMoveKind::Pass);
     const int next = AllPassed() ? -1 : NextThrower(Attacker);
     if (next < 0) {
         ClearPassed();
@@ -376,8 +394,12 @@ void TDurak::TakeOrDiscard(int seat, bool take)
     CardTable->WaitAnimation();
     PlayEffect(take ? efTake : efBito);
     TCardHolder& destination = take ? static_cast<TCardHolder&>(Hand(seat)) : *Discard;
-    while (TableHolder->Count > 0)
+    const TMoveKind kind = take ? TMoveKind::Take : TMoveKind::Discard;
+    while (TableHolder->Count > 0) {
+        const TCard card = TableHolder->Cards[TableHolder->Count - 1];
         TableHolder->MoveCard(TableHolder->Count - 1, destination);
+        Record(seat, kind, card);
+    }
     Took = take;
     StartBout();
 }

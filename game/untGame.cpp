@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/untCardKnowledge.h"
+#include "game/untMove.h"
 #include "game/untRandom.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"
@@ -144,7 +145,9 @@ void TDurak::Deal()
         TGamer& gamer = *Gamers[order[next]];
         for (int l = 1; l <= portion && gamer.Count < mGamerCard && Deck->Count > 0; ++l) {
             PlayEffect(efRazdacha);
+            const TCard card = Deck->Cards[Deck->Count - 1];
             Deck->MoveCard(Deck->Count - 1, gamer);
+            CardTable->MoveMade(TMove{static_cast<std::uint8_t>(order[next]), TMoveKind::Refill, card});
             // The cards of one portion fly spread out, not on top of each other.
             for (int step = 0; step < l - 1; ++step)
                 CardTable->AnimTimerTimer();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/untMove.h"
 #include "game/untWindowOps.h"
 
 struct TShownMessage {
@@ -48,6 +49,9 @@ public:
     std::function<TModalResult(const TShownMessage&)> Answerer;
     std::vector<TShownMessage> Messages;
 
+    // Every move the engine reported, in order; a test clears it as it likes.
+    std::vector<TMove> Moves;
+
     // Runs whenever the engine lets window events be processed; a test or
     // tool feeds its mouse records and requests from here.
     std::function<void()> OnProcessMessages;
@@ -74,6 +78,7 @@ public:
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
     void KeepRecords() override { ++RecordsKept; }
+    void MoveMade(const TMove& move) override { Moves.push_back(move); }
     void ProcessMessages() override;
     void WaitForEvents(int) override { ProcessMessages(); }
 };

@@ -10,6 +10,9 @@
 #include "game/untTypes.h"
 #include "settings/untOptions.h"
 
+// A move made (game/untMove.h, a layer above: only named here).
+struct TMove;
+
 // System colours, resolved by the window from its palette.
 inline constexpr TColor clBtnFace = 0xFF00000F;
 inline constexpr TColor clWindowText = 0xFF000008;
@@ -95,6 +98,11 @@ public:
     // merges them into the player list and saves it at once, so that a crash
     // or a kill later in the evening loses no game already played.
     virtual void KeepRecords() {}
+
+    // The engine has just made this move (the cards are already in their
+    // new holders, the state is not yet shown). Nothing is drawn from it: a
+    // window or tool that wants to know what was played listens here.
+    virtual void MoveMade(const TMove&) {}
 
     // Handles the window events already waiting and returns.
     virtual void ProcessMessages() = 0;

@@ -5,12 +5,34 @@
 #   EXPECT1..EXPECT4  texts the output (standard output and error) must hold;
 #                     \n stands for a line break
 #   REFUSE            a text the output must not hold
+#   DROP              a regular expression: standard output lines that match
+#                     it are left out before the texts are looked for
 cmake_minimum_required(VERSION 3.25)
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 execute_process(COMMAND "${SIM}" ${args}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT DEFINED RC)
   set(RC 0)
+endif()
+if(DEFINED DROP)
+  # Line by line without a list: the output holds semicolons and brackets.
+  set(kept "")
+  set(rest "${out}")
+  while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "\n" end)
+    if(end EQUAL -1)
+      set(line "${rest}")
+      set(rest "")
+    else()
+      math(EXPR next "${end} + 1")
+      string(SUBSTRING "${rest}" 0 ${next} line)
+      string(SUBSTRING "${rest}" ${next} -1 rest)
+    endif()
+    if(NOT line MATCHES "${DROP}")
+      string(APPEND kept "${line}")
+    endif()
+  endwhile()
+  set(out "${kept}")
 endif()
 string(LENGTH "${out}" length)
 if(length GREATER 3000)

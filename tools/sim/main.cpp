@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/untFixedDeck.h"
 #include "tools/sim/untSimulator.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* Usage =
     "usage: kavenda3-sim [--games N] [--seed S] [--policy first|random|ai] [--deck c0,c1,...,c35]\n"
     "                    [--trace] [--max-moves M] [--cards N] [--portion N]\n"
-    "                    [--loser 0|1|2|none] [--first-game N]\n"
+    "                    [--loser 0|1|2|none] [--first-game N] [--record FILE] [--replay FILE]\n"
     "  --games N       games to play (default 1000)\n"
     "  --seed S        the seed of every random choice (default 1)\n"
     "  --policy P      how seat 0 plays: first (the first card that may be played), random, ai\n"
@@ -35,7 +36,11 @@ constexpr const char* Usage =
     "  --portion N     cards per portion in the opening deal (default 3)\n"
     "  --loser L       the loser of the game before the first (default none)\n"
     "  --first-game N  the number of the first game (default 1); with --loser and --deck it\n"
-    "                  replays one game of a longer run\n";
+    "                  replays one game of a longer run\n"
+    "  --record FILE   write every finished game to FILE: a line \"game: \" with the arguments\n"
+    "                  that replay it, then one line per move: seat, kind, card number or -\n"
+    "  --replay FILE   play the games of a record again and check that every move is the one\n"
+    "                  recorded; exit 1 at the first that is not\n";
 
 [[noreturn]] void BadArguments(const std::string& message)
 {
@@ -80,31 +85,36 @@ std::array<TCard, CardCount> ParseDeck(std::string_view text)
     return deck;
 }
 
-}  // namespace
+struct TArguments {
+    TSimOptions Options;
+    std::int64_t Games = 1000;
+    std::string RecordPath, ReplayPath;
+};
 
-int main(int argc, char** argv)
+// Reads the options into `arguments`; a record's header line is read the same way.
+void ParseArguments(const std::vector<std::string_view>& args, TArguments& arguments)
 {
-    TSimOptions options;
-    options.Out = stdout;
-    std::int64_t games = 1000;
-
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
+    TSimOptions& options = arguments.Options;
+    std::int64_t& games = arguments.Games;
+    const int argc = static_cast<int>(args.size());
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view option = args[i];
         if (option == "--help" || option == "-h") {
             std::fputs(Usage, stdout);
-            return 0;
+            std::exit(0);
         }
         if (option == "--trace") {
             options.Trace = true;
             continue;
         }
-        static constexpr std::string_view valued[] = {"--games", "--seed",    "--policy", "--deck",      "--max-moves",
-                                                      "--cards", "--portion", "--loser",  "--first-game"};
+        static constexpr std::string_view valued[] = {"--games",   "--seed",  "--policy",     "--deck",
+                                                      "--max-moves", "--cards", "--portion",    "--loser",
+                                                      "--first-game", "--record", "--replay"};
         if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued))
             BadArguments("unknown option " + std::string(option));
         if (i + 1 >= argc)
             BadArguments("missing value after " + std::string(option));
-        const std::string_view value = argv[++i];
+        const std::string_view value = args[++i];
         constexpr auto intMax = std::numeric_limits<int>::max();
         constexpr auto intMin = std::numeric_limits<int>::min();
         constexpr auto int64Max = std::numeric_limits<std::int64_t>::max();
@@ -129,7 +139,83 @@ int main(int argc, char** argv)
             options.LoserBefore = value == "none" ? 255 : static_cast<std::uint8_t>(Number<int>(option, value, 0, 2));
         } else if (option == "--first-game") {
             options.FirstGame = Number<std::int64_t>(option, value, 1, int64Max / 4);
+        } else if (option == "--record") {
+            arguments.RecordPath = value;
+        } else if (option == "--replay") {
+            arguments.ReplayPath = value;
         }
+    }
+}
+
+std::vector<std::string_view> Words(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t blank = text.find(' ', start);
+        const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
+        if (end > start)
+            words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// Plays the games of the record at `path` again, each on its own.
+int Replay(const TArguments& base)
+{
+    std::FILE* file = std::fopen(base.ReplayPath.c_str(), "rb");
+    if (!file)
+        BadArguments("--replay: cannot read " + base.ReplayPath);
+    std::vector<TRecordedGame> recorded;
+    std::string problem;
+    const bool read = ReadRecord(file, recorded, problem);
+    std::fclose(file);
+    if (!read) {
+        std::fprintf(stderr, "kavenda3-sim: %s: %s\n", base.ReplayPath.c_str(), problem.c_str());
+        return 2;
+    }
+    std::int64_t moves = 0;
+    for (const TRecordedGame& game : recorded) {
+        TArguments arguments;
+        arguments.Options.Out = stdout;
+        arguments.Options.Trace = base.Options.Trace;
+        ParseArguments(Words(game.Arguments), arguments);
+        arguments.Options.Expected = &game.Moves;
+        const bool ok = [&] {
+            TSimulator simulator(arguments.Options);
+            const bool played = simulator.Run(1);
+            if (!played)
+                std::fprintf(stderr, "replay differs: %s\n", simulator.Result().Violation.c_str());
+            return played;
+        }();
+        std::fflush(stdout);
+        if (!ok)
+            return 1;
+        moves += static_cast<std::int64_t>(game.Moves.size());
+    }
+    std::printf("replayed: %zu games, %lld moves, every move as recorded\n", recorded.size(),
+                static_cast<long long>(moves));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    TArguments arguments;
+    arguments.Options.Out = stdout;
+    ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc), arguments);
+    if (!arguments.ReplayPath.empty())
+        return Replay(arguments);
+    TSimOptions& options = arguments.Options;
+    const std::int64_t games = arguments.Games;
+    std::FILE* record = nullptr;
+    if (!arguments.RecordPath.empty()) {
+        record = std::fopen(arguments.RecordPath.c_str(), "wb");
+        if (!record)
+            BadArguments("--record: cannot write " + arguments.RecordPath);
+        options.Record = record;
     }
 
     TSimulator simulator(options);
@@ -137,6 +223,10 @@ int main(int argc, char** argv)
     const bool ok = simulator.Run(games);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fflush(stdout);
+    if (record && std::fclose(record) != 0) {
+        std::fprintf(stderr, "kavenda3-sim: could not write %s\n", arguments.RecordPath.c_str());
+        return 1;
+    }
 
     const TSimResult& result = simulator.Result();
     if (!ok) {

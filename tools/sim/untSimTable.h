@@ -12,6 +12,8 @@ public:
     virtual ~TStateListener() = default;
     // CardGame.State holds the state just set.
     virtual void StateShown() = 0;
+    // The engine made this move; its state follows.
+    virtual void MoveMade(const TMove&) {}
 };
 
 class TSimTable : public THeadlessTable {
@@ -23,5 +25,12 @@ public:
         THeadlessTable::SetStatusText(text);
         if (Listener)
             Listener->StateShown();
+    }
+
+    // Not kept: a run makes millions of moves, the listener takes each.
+    void MoveMade(const TMove& move) override
+    {
+        if (Listener)
+            Listener->MoveMade(move);
     }
 };

@@ -129,6 +129,8 @@ void TSimulator::PrepareGame()
     GameNumber = Options.FirstGame + Totals.Games;
     GameCounted = false;
     IdleCalls = 0;
+    MoveCount = 0;
+    GameMoves.clear();
     Table.Messages.clear();
     EngineRandom = TSeededRandom(GameSeed(Options.Seed, GameNumber, 0));
     Mouse.Reseed(GameSeed(Options.Seed, GameNumber, 1));
@@ -193,6 +195,33 @@ void TSimulator::StateShown()
     }
 }
 
+void TSimulator::MoveMade(const TMove& move)
+{
+    ++MoveCount;
+    if (!Totals.Violation.empty())
+        return;
+    if (Options.Record)
+        GameMoves.push_back(move);
+    if (Options.Trace) {
+        FlushTrace();
+        std::string line = "move: " + std::to_string(MoveCount) + " " + std::to_string(move.Seat) + " ";
+        line += MoveKindName(move.Kind);
+        if (move.Card != NoCard)
+            line += " " + CardText(move.Card);
+        Print(line);
+    }
+    if (Options.Expected && GameNumber == Options.FirstGame) {
+        const std::vector<TMove>& expected = *Options.Expected;
+        const auto index = static_cast<std::size_t>(MoveCount - 1);
+        if (index >= expected.size())
+            Violation("move " + std::to_string(MoveCount) + " is " + MoveText(move) + ", the record ended after " +
+                      std::to_string(expected.size()) + " moves");
+        else if (!(expected[index] == move))
+            Violation("move " + std::to_string(MoveCount) + " is " + MoveText(move) + ", the record says " +
+                      MoveText(expected[index]));
+    }
+}
+
 void TSimulator::OnEvents()
 {
     if (Options.Trace)
@@ -252,10 +281,26 @@ void TSimulator::GameFinished()
         ++Totals.Draws;
     Totals.Bouts += Checker.Bouts;
     Totals.Moves += Checker.Moves;
+    if (Options.Expected && GameNumber == Options.FirstGame &&
+        static_cast<std::size_t>(MoveCount) != Options.Expected->size())
+        Violation("the game ended after " + std::to_string(MoveCount) + " moves, the record holds " +
+                  std::to_string(Options.Expected->size()));
+    if (Options.Record)
+        WriteRecord();
     if (Options.Trace) {
         FlushTrace();
         Print(Loser <= hRight ? "loser: " + std::to_string(Loser) : std::string("draw"));
     }
+}
+
+void TSimulator::WriteRecord()
+{
+    std::string text = "game: " + ReplayArguments() + "\n";
+    for (const TMove& move : GameMoves) {
+        text += MoveText(move);
+        text += '\n';
+    }
+    std::fputs(text.c_str(), Options.Record);
 }
 
 void TSimulator::Violation(const std::string& what)
@@ -285,4 +330,42 @@ void TSimulator::Print(const std::string& line)
         return;
     std::fputs(line.c_str(), Options.Out);
     std::fputc('\n', Options.Out);
+}
+
+bool ReadRecord(std::FILE* file, std::vector<TRecordedGame>& games, std::string& problem)
+{
+    std::string line;
+    int lineNumber = 0;
+    auto takeLine = [&]() -> bool {
+        line.clear();
+        int c = 0;
+        while ((c = std::fgetc(file)) != EOF && c != '\n')
+            line += static_cast<char>(c);
+        if (c == EOF && line.empty())
+            return false;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        ++lineNumber;
+        return true;
+    };
+    while (takeLine()) {
+        if (line.empty())
+            continue;
+        if (line.rfind("game: ", 0) == 0) {
+            games.push_back({line.substr(6), {}});
+            continue;
+        }
+        const auto move = ParseMove(line);
+        if (games.empty() || !move) {
+            problem = "line " + std::to_string(lineNumber) + ": \"" + line + "\" is " +
+                      (games.empty() ? "before the first \"game: \" line" : "not a move");
+            return false;
+        }
+        games.back().Moves.push_back(*move);
+    }
+    if (games.empty()) {
+        problem = "no game in the record";
+        return false;
+    }
+    return true;
 }

@@ -14,9 +14,11 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/untClock.h"
 #include "game/untFixedDeck.h"
+#include "game/untMove.h"
 #include "game/untRandom.h"
 #include "tools/sim/untGameChecker.h"
 #include "tools/sim/untSeatMouse.h"
@@ -39,7 +41,13 @@ struct TSimOptions {
     bool KeepDebug = false;        // collect the debug log (Trace always does)
     // Where the trace and the notices of stopped games go; nullptr for none.
     std::FILE* Out = nullptr;
-    bool Trace = false;  // every debug log line, the trump and each result
+    bool Trace = false;  // every debug log line, the trump, each move ("move: ...") and each result
+    // Where each finished game is written as a record (see WriteRecord);
+    // nullptr for none.
+    std::FILE* Record = nullptr;
+    // The moves the first game must make, for a replay; a different move, or
+    // a game that ends early or late, breaks the run like a broken rule.
+    const std::vector<TMove>* Expected = nullptr;
 };
 
 struct TSimResult {
@@ -77,6 +85,8 @@ private:
     std::int64_t Target = 0;     // games to have played when Run returns
     std::int64_t GameNumber = 0; // of the game in progress
     bool GameCounted = false;    // its result is already in the totals
+    std::vector<TMove> GameMoves; // of the game in progress, when recorded
+    std::int64_t MoveCount = 0;  // moves made in the game in progress
     std::int64_t Steps = 0;      // states shown, over the whole run
     std::int64_t IdleCalls = 0;  // event passes since the last state shown
 
@@ -84,9 +94,11 @@ private:
     // The command line arguments that replay the game in progress.
     std::string ReplayArguments() const;
     void StateShown() override;
+    void MoveMade(const TMove& move) override;
     void OnEvents();
     TModalResult Answer(const TShownMessage& message);
     void GameFinished();
+    void WriteRecord();
     void Violation(const std::string& what);
     void FlushTrace();
     void Print(const std::string& line);
@@ -95,3 +107,15 @@ private:
 // The policy's name on the command line, and back.
 std::optional<TSeatPolicy> PolicyFromName(const std::string& name);
 const char* PolicyName(TSeatPolicy policy);
+
+// A recorded game: the line "game: " and the arguments that replay it (its
+// seed, policy, number, the loser before it and its deck), then one line per
+// move in the form of MoveText ("1 lead 18", "0 pass -"). A file holds one
+// or more games.
+struct TRecordedGame {
+    std::string Arguments;
+    std::vector<TMove> Moves;
+};
+// Reads the games of a record; false with the line number and what is wrong
+// in `problem`.
+bool ReadRecord(std::FILE* file, std::vector<TRecordedGame>& games, std::string& problem);
