@@ -49,6 +49,15 @@ void ReleaseGameHolders()
     GameRunning = false;
 }
 
+void ResetEngine()
+{
+    CardGame = TDurak();
+    ReleaseGameHolders();
+    NumPlayers = 3;
+    Leader = Attacker = Defender = Loser = NoSeat;
+    Took = false;
+}
+
 void TDurak::Setup()
 {
     if (GameRunning)

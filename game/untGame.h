@@ -111,6 +111,7 @@ private:
     void AbortEnding();
 };
 
+// --- The module's state. ---
 // The single engine object, in its end-of-game state from program start.
 extern TDurak CardGame;
 
@@ -123,6 +124,10 @@ extern std::array<std::unique_ptr<TGamer>, 3> Gamers;  // seat 0 is a THuman, 1 
 extern std::int32_t NumPlayers;
 extern std::uint8_t Leader, Attacker, Defender, Loser;
 extern bool Took;
+
+// Back to the state at program start: a fresh engine object, no holders, no
+// game running and no seat leading, attacking, defending or lost.
+void ResetEngine();
 
 // Creates the six holders of a game, empty, laid out for a table area of
 // width w and height h; the holders of the previous game are discarded.

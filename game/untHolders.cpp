@@ -8,7 +8,13 @@
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 
-int MaxHumanStep = 40;
+namespace {
+constexpr int StartMaxHumanStep = 40;
+}
+
+int MaxHumanStep = StartMaxHumanStep;
+
+void ResetHolders() { MaxHumanStep = StartMaxHumanStep; }
 
 namespace {
 

@@ -21,9 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// --- The module's state. ---
 // Bounds the step of the human's hand. Only the end-of-game display widens it
 // for a moment.
 extern int MaxHumanStep;
+
+// Back to the state at program start.
+void ResetHolders();
+
 inline constexpr std::uint8_t ComputerSortMode = 4;
 
 // Where a holder puts one of its cards.

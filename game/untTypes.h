@@ -63,14 +63,16 @@ struct TCardSprite {
     std::int32_t FlipStep = 0;
 };
 
+// --- The card display state, shared by every part of the program. ---
 extern std::uint8_t TrumpSuit;
-extern std::int32_t CardWidth;
+extern std::int32_t CardWidth;   // of the card pictures the window has loaded
 extern std::int32_t CardHeight;
 extern std::array<TCardSprite, CardCount> CardSprites;
 // Painting order: index 0 is painted first (bottom-most), 35 last.
 extern std::array<TCard, CardCount> DrawOrder;
 
-// Back to the state at program start: nothing shown, the identity order.
+// Back to the state at program start: no trump suit yet, the original card
+// size, nothing shown, the identity order.
 void ResetCardState();
 
 inline constexpr std::array<std::string_view, 4> SuitNames{"Пики", "Крести", "Буби", "Черви"};
