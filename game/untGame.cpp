@@ -49,6 +49,31 @@ void ReleaseGameHolders()
     GameRunning = false;
 }
 
+std::string GameStateName(TGameState state)
+{
+    switch (state) {
+    case gsNewGame:
+        return "gsNewGame";
+    case gsDealing:
+        return "gsDealing";
+    case gsNewBout:
+        return "gsNewBout";
+    case gsOver:
+        return "gsOver";
+    case gsAttack:
+        return "gsAttack";
+    case gsThrowIn:
+        return "gsThrowIn";
+    case gsDefend:
+        return "gsDefend";
+    case gsDecide:
+        return "gsDecide";
+    case gsTake:
+        return "gsTake";
+    }
+    return "state " + std::to_string(static_cast<int>(state));
+}
+
 void ResetEngine()
 {
     CardGame = TDurak();
@@ -128,7 +153,7 @@ void TDurak::Shuffle()
 
 void TDurak::Deal()
 {
-    const std::uint8_t s = State;
+    const TGameState s = State;
     SetState(gsDealing);
 
     // The leader is served first and the defender last.
