@@ -29,7 +29,7 @@ extern int MaxHumanStep;
 // Back to the state at program start.
 void ResetHolders();
 
-inline constexpr std::uint8_t ComputerSortMode = 4;
+inline constexpr TSortMode ComputerSortMode = smByRankTrumpsApart;
 
 // Where a holder puts one of its cards.
 struct TCardPlace {
@@ -42,10 +42,10 @@ class TCardHolder {
 public:
     std::int32_t StepX = 0;  // pixels from one card to the next
     std::int32_t StepY = 0;
-    std::uint8_t Sorting = 0;  // 0 appended, 1..4 kept in descending SortKey order
+    TSortMode Sorting = smUnsorted;
     std::uint16_t Flags = 0;   // display flags given to every card placed
-    std::uint8_t AlignX = 0;   // 0 left, 1 centred, other right
-    std::uint8_t AlignY = 0;   // 0 top, 1 centred, other bottom
+    TAlign AlignX = alStart;
+    TAlign AlignY = alStart;
     TRect Area;
     std::array<TCard, CardCount> Cards{};  // positions 0 .. Count - 1 in use
     std::int32_t Count = 0;
@@ -59,7 +59,7 @@ public:
     // Sets the layout fields. Applying it again to a holder that holds cards
     // re-configures it in place: Cards and Count stay as they are.
     void Create(const TRect& area, std::int32_t stepX, std::int32_t stepY, std::uint16_t flags,
-                std::uint8_t sorting, std::uint8_t id, std::uint8_t alignX, std::uint8_t alignY);
+                TSortMode sorting, std::uint8_t id, TAlign alignX, TAlign alignY);
 
     // Where the card at this position belongs now; only called for positions
     // 0 .. Count - 1.
@@ -78,7 +78,7 @@ public:
     void Relayout(std::int32_t from = 0);
     // Whether the cards before a changed position keep their places: true
     // for a row aligned to its start, whose step never changes.
-    virtual bool FixedStart() const { return AlignX == 0 && AlignY == 0; }
+    virtual bool FixedStart() const { return AlignX == alStart && AlignY == alStart; }
     // The card's key under the holder's Sorting; larger keys lie further left.
     std::int32_t SortKey(TCard card) const;
     // Moves the card at the position into dest (through both holders' virtual
@@ -87,7 +87,7 @@ public:
     void MoveCard(std::int32_t position, TCardHolder& dest);
     // Sorts the held cards by another mode by taking them all out and adding
     // them again, so that every card flies to its new place.
-    void Resort(std::uint8_t mode);
+    void Resort(TSortMode mode);
     // Sets StepX so that n cards fill the width of the area, between 1 and
     // MaxHumanStep; n <= 0 leaves it alone.
     void FitStep(std::int32_t n);

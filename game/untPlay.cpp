@@ -10,7 +10,7 @@ namespace {
 
 // Where the loser's cards line up at the end: the human's in the middle, the
 // left player's at the left, the right player's at the right.
-constexpr std::array<std::uint8_t, 3> SeatAlign{1, 0, 2};
+constexpr std::array<TAlign, 3> SeatAlign{alCentre, alStart, alEnd};
 
 }  // namespace
 
@@ -134,7 +134,7 @@ void TDurak::ShowLoser(int seat)
     // it lies flat, without the arch of the bottom seat.
     TGamer& row = *Gamers[hHuman];
     row.Create({5, 5, CardTable->TableWidth() - 5, CardTable->TableHeight() - 5}, MaxHumanStep, 0, sfShown, SortMode,
-               hTable, SeatAlign[seat], 0);
+               hTable, SeatAlign[seat], alStart);
     if (seat != hHuman) {
         TGamer& loser = *Gamers[seat];
         while (loser.Count > 0)

@@ -6,7 +6,7 @@ constexpr int DefaultMGamerCard = 6;
 constexpr int DefaultZaRazStart = 3;
 constexpr bool DefaultHintBySelecting = true;
 constexpr bool DefaultAskBreakGame = true;
-constexpr std::uint8_t DefaultSortMode = 4;
+constexpr TSortMode DefaultSortMode = smByRankTrumpsApart;
 constexpr TColor DefaultTable = 128;
 constexpr TColor DefaultRamka = 0xFF00FF;
 constexpr bool DefaultTopOnStart = true;
@@ -27,7 +27,7 @@ int mGamerCard = DefaultMGamerCard;
 int ZaRazStart = DefaultZaRazStart;
 bool HintBySelecting = DefaultHintBySelecting;
 bool AskBreakGame = DefaultAskBreakGame;
-std::uint8_t SortMode = DefaultSortMode;
+TSortMode SortMode = DefaultSortMode;
 TColor Table = DefaultTable;
 TColor Ramka = DefaultRamka;
 bool TopOnStart = DefaultTopOnStart;
@@ -66,13 +66,13 @@ void ResetSettings()
     Spy = DefaultSpy;
 }
 
-std::uint8_t SortModeFromKeys(bool doSort, bool byMast, bool otdelKozir)
+TSortMode SortModeFromKeys(bool doSort, bool byMast, bool otdelKozir)
 {
     if (!doSort)
-        return 0;
+        return smUnsorted;
     if (byMast)
-        return otdelKozir ? 3 : 1;
-    return otdelKozir ? 4 : 2;
+        return otdelKozir ? smBySuitTrumpsApart : smBySuit;
+    return otdelKozir ? smByRankTrumpsApart : smByRank;
 }
 
 int FrameTimeFromCadrSec(int cadrSec)

@@ -930,7 +930,7 @@ TEST_F(HumanMoves, ResortHumanSortsTheHandAgainDuringAGame)
     table.SetHighlight(AceClubs);
     table.Highlights.clear();
 
-    SortMode = 1;
+    SortMode = smBySuit;
     CardGame.ResortHuman();
 
     EXPECT_EQ(Hand(), (std::vector<TCard>{SixHearts, TenDiamonds, AceClubs, SixSpades}));
@@ -950,7 +950,7 @@ TEST_F(HumanMoves, ResortHumanBetweenGamesDoesNothing)
     table.Status = "Игра закончена";
     sounds.Played.clear();
 
-    SortMode = 1;
+    SortMode = smBySuit;
     CardGame.ResortHuman();
 
     EXPECT_EQ(Hand(), (std::vector<TCard>{SixSpades, AceClubs, TenDiamonds, SixHearts}));

@@ -23,7 +23,7 @@ namespace {
 void DirtyEveryLayer(THeadlessTable& table)
 {
     // Layer 1: the settings and the card display state.
-    mGamerCard = 9, ZaRazStart = 1, HintBySelecting = false, AskBreakGame = false, SortMode = 0;
+    mGamerCard = 9, ZaRazStart = 1, HintBySelecting = false, AskBreakGame = false, SortMode = smUnsorted;
     Table = 1, Ramka = 2, TopOnStart = false, AnimateMoving = false, FrameTime = 5, MoveVelocity = 7;
     AnimatePerevorot = false, mIntTrans = 1, AnimateSelecting = false, SoundEnabled = false;
     AutoOnFly = false, MouseStopDelay = 3, AutoOnSelfFly = true, Spy = true;
@@ -96,7 +96,7 @@ TEST(ProgramState, ResetBringsEveryLayerBackToItsStart)
     EXPECT_EQ(ZaRazStart, 3);
     EXPECT_TRUE(HintBySelecting);
     EXPECT_TRUE(AskBreakGame);
-    EXPECT_EQ(SortMode, 4);
+    EXPECT_EQ(SortMode, smByRankTrumpsApart);
     EXPECT_EQ(Table, 128u);
     EXPECT_EQ(Ramka, 0xFF00FFu);
     EXPECT_TRUE(TopOnStart);

@@ -540,7 +540,7 @@ TEST_F(OptionsFile, WordsAndMissingKeysReadAsTheCurrentSetting)
     Table = 255;
     FrameTime = 100;
     MoveVelocity = 123;
-    SortMode = 1;
+    SortMode = smBySuit;
     Spy = true;
     Seats[2].Name = "Волк";
     WriteIni(path,
@@ -944,7 +944,7 @@ TEST_F(OptionsFile, RestoreShowsEachSortModeInTheFourControls)
         {3, true, true, false, true},    {4, true, false, true, true},
     };
     for (const auto& c : cases) {
-        SortMode = static_cast<std::uint8_t>(c.mode);
+        SortMode = static_cast<TSortMode>(c.mode);
         RestoreOptions();
         EXPECT_EQ(OptionValues.cbDoSort, c.doSort) << c.mode;
         EXPECT_EQ(OptionValues.rbByMast(), c.byMast) << c.mode;
