@@ -275,10 +275,21 @@ void LayoutGameHolders(std::int32_t w, std::int32_t h, TPack& deck, TOtboy& disc
     const std::uint16_t aiFlags = Spy ? sfShown : sfShown | sfFaceDown;
     constexpr std::uint16_t faceDown = sfShown | sfFaceDown;
 
-    deck.Create(DeckArea(w, h), 2, 1, faceDown, smUnsorted, hDeck, alStart, alStart);
-    discard.Create({2 * w3 + 5, 2 * h3 + 5, w - 5, h - 5}, 0, 0, faceDown, smUnsorted, hDiscard, alStart, alStart);
-    table.Create({5, h3 + 5, w - 5, 2 * h3}, 0, 0, sfShown, smUnsorted, hTable, alStart, alCentre);
-    human.Create({5, 2 * h3 + 5, 2 * w3 - 5, h - 5}, MaxHumanStep, 0, sfShown, SortMode, hHuman, alCentre, alEnd);
-    left.Create({5, 5, w3 - 5, h3 - 5}, aiStep, 0, aiFlags, ComputerSortMode, hLeft, alStart, alStart);
-    right.Create({2 * w3 + 5, 5, w - 5, h3 - 5}, aiStep, 0, aiFlags, ComputerSortMode, hRight, alEnd, alStart);
+    deck.Create({.Area = DeckArea(w, h), .StepX = 2, .StepY = 1, .Flags = faceDown, .Id = hDeck});
+    discard.Create({.Area = {2 * w3 + 5, 2 * h3 + 5, w - 5, h - 5}, .Flags = faceDown, .Id = hDiscard});
+    table.Create({.Area = {5, h3 + 5, w - 5, 2 * h3}, .Flags = sfShown, .Id = hTable, .AlignY = alCentre});
+    human.Create({.Area = {5, 2 * h3 + 5, 2 * w3 - 5, h - 5},
+                  .StepX = MaxHumanStep,
+                  .Flags = sfShown,
+                  .Sorting = SortMode,
+                  .Id = hHuman,
+                  .AlignX = alCentre,
+                  .AlignY = alEnd});
+    left.Create({.Area = {5, 5, w3 - 5, h3 - 5}, .StepX = aiStep, .Flags = aiFlags, .Sorting = ComputerSortMode, .Id = hLeft});
+    right.Create({.Area = {2 * w3 + 5, 5, w - 5, h3 - 5},
+                  .StepX = aiStep,
+                  .Flags = aiFlags,
+                  .Sorting = ComputerSortMode,
+                  .Id = hRight,
+                  .AlignX = alEnd});
 }

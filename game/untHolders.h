@@ -38,6 +38,20 @@ struct TCardPlace {
     bool operator==(const TCardPlace&) const = default;
 };
 
+// How a holder lies on the table: its area, the step from one card to the
+// next, the display flags of its cards, its order, its id and where its row
+// lies in the area.
+struct THolderLayout {
+    TRect Area;
+    std::int32_t StepX = 0;
+    std::int32_t StepY = 0;
+    std::uint16_t Flags = 0;
+    TSortMode Sorting = smUnsorted;
+    std::uint8_t Id = hNone;
+    TAlign AlignX = alStart;
+    TAlign AlignY = alStart;
+};
+
 class TCardHolder {
 public:
     std::int32_t StepX = 0;  // pixels from one card to the next
@@ -60,6 +74,11 @@ public:
     // re-configures it in place: Cards and Count stay as they are.
     void Create(const TRect& area, std::int32_t stepX, std::int32_t stepY, std::uint16_t flags,
                 TSortMode sorting, std::uint8_t id, TAlign alignX, TAlign alignY);
+    void Create(const THolderLayout& layout)
+    {
+        Create(layout.Area, layout.StepX, layout.StepY, layout.Flags, layout.Sorting, layout.Id, layout.AlignX,
+               layout.AlignY);
+    }
 
     // Where the card at this position belongs now; only called for positions
     // 0 .. Count - 1.

@@ -133,8 +133,12 @@ void TDurak::ShowLoser(int seat)
     // The human's hand becomes a row along the top of the table; at the top
     // it lies flat, without the arch of the bottom seat.
     TGamer& row = *Gamers[hHuman];
-    row.Create({5, 5, CardTable->TableWidth() - 5, CardTable->TableHeight() - 5}, MaxHumanStep, 0, sfShown, SortMode,
-               hTable, SeatAlign[seat], alStart);
+    row.Create({.Area = {5, 5, CardTable->TableWidth() - 5, CardTable->TableHeight() - 5},
+                .StepX = MaxHumanStep,
+                .Flags = sfShown,
+                .Sorting = SortMode,
+                .Id = hTable,
+                .AlignX = SeatAlign[seat]});
     if (seat != hHuman) {
         TGamer& loser = *Gamers[seat];
         while (loser.Count > 0)
