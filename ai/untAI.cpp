@@ -16,6 +16,17 @@ std::array<TCard, CardCount> ActingHand{};
 std::int32_t ActingHandCount = 0;
 TBoutView BoutView;
 
+void ResetComputerView()
+{
+    HolderCounts = {};
+    TableCards = {};
+    TableCount = 0;
+    ActingSeat = 1;
+    ActingHand = {};
+    ActingHandCount = 0;
+    BoutView = {};
+}
+
 namespace {
 
 // The acting hand as one bit per card, so that the loops over all 36 cards

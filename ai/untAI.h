@@ -19,7 +19,7 @@
 #include "game/untRules.h"
 #include "game/untTypes.h"
 
-// The view, filled by the engine before every decision.
+// --- The module's state: the view, filled by the engine before every decision. ---
 extern std::array<std::int32_t, 6> HolderCounts;  // by holder id
 extern std::array<TCard, CardCount> TableCards;
 extern std::int32_t TableCount;
@@ -29,6 +29,9 @@ extern std::int32_t ActingHandCount;
 // The bout as the rules see it, its table being TableCards: the decisions ask
 // the rules with it which cards the acting seat may play.
 extern TBoutView BoutView;
+
+// Empties the view, as at program start.
+void ResetComputerView();
 
 // A set of cards, one bit per card, with the number of cards in it.
 struct TLiveCards {

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
@@ -146,13 +147,11 @@ double StatusMiB(const std::string& field)
 void BM_ResidentAfterAGame(benchmark::State& state)
 {
     for (auto _ : state) {
-        ResetSettings();
+        ResetProgramState();
         TopOnStart = false;
         SoundEnabled = false;
         FrameTime = FrameTimeFromCadrSec(30);
         MoveVelocity = 2000;
-        OptionValues = TOptionValues();
-        ResetRecords();
 
         // The finished game is saved: into a folder of the benchmark's own.
         TTempFolder folder;

@@ -223,7 +223,7 @@ bool CanDefend(int seat, int position)
 
 // --- The state and its display ---
 
-void TDurak::SetState(std::uint8_t value)
+void TDurak::SetState(TGameState value)
 {
     State = value;
     ComposeStatus(StatusLine, State, Aborted, ThrowInLeft);
@@ -259,7 +259,7 @@ void TDurak::SetState(std::uint8_t value)
 
 void TDurak::StartBout()
 {
-    const std::uint8_t s = State;
+    const TGameState s = State;
     CardTable->SetCursor(TCursor::AppStart);
     if (s == gsNewGame) {
         // The opening deal starts at the seat after the last loser.

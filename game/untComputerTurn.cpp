@@ -72,6 +72,8 @@ bool TDurak::ComputerStep()
     case gsTake:
         TakeOrDiscard(Defender, true);
         break;
+    default:  // no computer acts outside a bout in play
+        break;
     }
     return true;
 }

@@ -50,6 +50,40 @@ void ReleaseGameHolders()
     GameRunning = false;
 }
 
+std::string GameStateName(TGameState state)
+{
+    switch (state) {
+    case gsNewGame:
+        return "gsNewGame";
+    case gsDealing:
+        return "gsDealing";
+    case gsNewBout:
+        return "gsNewBout";
+    case gsOver:
+        return "gsOver";
+    case gsAttack:
+        return "gsAttack";
+    case gsThrowIn:
+        return "gsThrowIn";
+    case gsDefend:
+        return "gsDefend";
+    case gsDecide:
+        return "gsDecide";
+    case gsTake:
+        return "gsTake";
+    }
+    return "state " + std::to_string(static_cast<int>(state));
+}
+
+void ResetEngine()
+{
+    CardGame = TDurak();
+    ReleaseGameHolders();
+    NumPlayers = 3;
+    Leader = Attacker = Defender = Loser = NoSeat;
+    Took = false;
+}
+
 void TDurak::Setup()
 {
     if (GameRunning)
@@ -120,7 +154,7 @@ void TDurak::Shuffle()
 
 void TDurak::Deal()
 {
-    const std::uint8_t s = State;
+    const TGameState s = State;
     SetState(gsDealing);
 
     // The leader is served first and the defender last.

@@ -7,12 +7,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/untHolders.h"
 #include "game/untRules.h"
 
-// The engine's states.
-enum : std::uint8_t {
+// The engine's states. The values are those the program has always had: the
+// order matters where a range of states is asked for (gsAttack .. gsTake are
+// the states of a bout in play).
+enum TGameState : std::uint8_t {
     gsNewGame = 0,  // a new game is being set up
     gsDealing = 1,  // cards are being dealt
     gsNewBout = 2,  // a bout is being opened
@@ -23,6 +26,10 @@ enum : std::uint8_t {
     gsDecide = 7,   // Defender takes the table or lets it go to the discard pile
     gsTake = 8,     // Defender takes the table
 };
+
+// The state's name as written in the code ("gsDefend"), for messages; a value
+// outside the enumeration gives "state " and its number.
+std::string GameStateName(TGameState state);
 
 inline constexpr std::uint8_t NoSeat = 255;
 
@@ -49,7 +56,7 @@ struct TOptionsChange;
 
 class TDurak : public TCardGame {
 public:
-    std::uint8_t State = gsOver;
+    TGameState State = gsOver;
     std::int32_t ThrowInLeft = 0;  // cards that may still be thrown in to a taker
     std::uint8_t HoverArea = NoSeat;
     std::int8_t HoverCard = -1;
@@ -66,7 +73,7 @@ public:
     void ChooseFirstAttacker();
 
     // A bout.
-    void SetState(std::uint8_t value);
+    void SetState(TGameState value);
     void StartBout();
     void Attack(int seat, int position);
     void Defend(int seat, int position);
@@ -111,6 +118,7 @@ private:
     void AbortEnding();
 };
 
+// --- The module's state. ---
 // The single engine object, in its end-of-game state from program start.
 extern TDurak CardGame;
 
@@ -123,6 +131,10 @@ extern std::array<std::unique_ptr<TGamer>, 3> Gamers;  // seat 0 is a THuman, 1 
 extern std::int32_t NumPlayers;
 extern std::uint8_t Leader, Attacker, Defender, Loser;
 extern bool Took;
+
+// Back to the state at program start: a fresh engine object, no holders, no
+// game running and no seat leading, attacking, defending or lost.
+void ResetEngine();
 
 // Creates the six holders of a game, empty, laid out for a table area of
 // width w and height h; the holders of the previous game are discarded.

@@ -8,16 +8,22 @@
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 
-int MaxHumanStep = 40;
+namespace {
+constexpr int StartMaxHumanStep = 40;
+}
+
+int MaxHumanStep = StartMaxHumanStep;
+
+void ResetHolders() { MaxHumanStep = StartMaxHumanStep; }
 
 namespace {
 
 // Offset of a row inside the free space left by it: start, middle or end.
-std::int32_t AlignOffset(std::uint8_t align, std::int32_t freeSpace)
+std::int32_t AlignOffset(TAlign align, std::int32_t freeSpace)
 {
-    if (align == 0)
+    if (align == alStart)
         return 0;
-    if (align == 1)
+    if (align == alCentre)
         return freeSpace / 2;
     return freeSpace;
 }
@@ -53,7 +59,7 @@ void PaintAbove(TCard card, TCard below)
 }  // namespace
 
 void TCardHolder::Create(const TRect& area, std::int32_t stepX, std::int32_t stepY, std::uint16_t flags,
-                         std::uint8_t sorting, std::uint8_t id, std::uint8_t alignX, std::uint8_t alignY)
+                         TSortMode sorting, std::uint8_t id, TAlign alignX, TAlign alignY)
 {
     Area = area;
     StepX = stepX;
@@ -88,7 +94,7 @@ void TCardHolder::Add(TCard card)
         throw EGameError("Превышено количество карт!");
 
     std::int32_t i = Count;
-    if (Sorting != 0) {
+    if (Sorting != smUnsorted) {
         const std::int32_t key = SortKey(card);
         i = 0;
         while (i < Count && SortKey(Cards[i]) > key)
@@ -144,13 +150,13 @@ std::int32_t TCardHolder::SortKey(TCard card) const
     const std::int32_t r = CardRank(card);
     const std::int32_t t = s == TrumpSuit ? 1 : 0;
     switch (Sorting) {
-    case 1:
+    case smBySuit:
         return s * 9 + r;
-    case 2:
+    case smByRank:
         return r * 4 + s;
-    case 3:
+    case smBySuitTrumpsApart:
         return (t ? 4 : s) * 9 + r;
-    case 4:
+    case smByRankTrumpsApart:
         return t * 36 + r * 4 + s;
     default:
         return 0;
@@ -167,7 +173,7 @@ void TCardHolder::MoveCard(std::int32_t position, TCardHolder& dest)
     RecordCardMove(card, dest.Id);
 }
 
-void TCardHolder::Resort(std::uint8_t mode)
+void TCardHolder::Resort(TSortMode mode)
 {
     Sorting = mode;
     const auto cards = Cards;
@@ -269,10 +275,21 @@ void LayoutGameHolders(std::int32_t w, std::int32_t h, TPack& deck, TOtboy& disc
     const std::uint16_t aiFlags = Spy ? sfShown : sfShown | sfFaceDown;
     constexpr std::uint16_t faceDown = sfShown | sfFaceDown;
 
-    deck.Create(DeckArea(w, h), 2, 1, faceDown, 0, hDeck, 0, 0);
-    discard.Create({2 * w3 + 5, 2 * h3 + 5, w - 5, h - 5}, 0, 0, faceDown, 0, hDiscard, 0, 0);
-    table.Create({5, h3 + 5, w - 5, 2 * h3}, 0, 0, sfShown, 0, hTable, 0, 1);
-    human.Create({5, 2 * h3 + 5, 2 * w3 - 5, h - 5}, MaxHumanStep, 0, sfShown, SortMode, hHuman, 1, 2);
-    left.Create({5, 5, w3 - 5, h3 - 5}, aiStep, 0, aiFlags, ComputerSortMode, hLeft, 0, 0);
-    right.Create({2 * w3 + 5, 5, w - 5, h3 - 5}, aiStep, 0, aiFlags, ComputerSortMode, hRight, 2, 0);
+    deck.Create({.Area = DeckArea(w, h), .StepX = 2, .StepY = 1, .Flags = faceDown, .Id = hDeck});
+    discard.Create({.Area = {2 * w3 + 5, 2 * h3 + 5, w - 5, h - 5}, .Flags = faceDown, .Id = hDiscard});
+    table.Create({.Area = {5, h3 + 5, w - 5, 2 * h3}, .Flags = sfShown, .Id = hTable, .AlignY = alCentre});
+    human.Create({.Area = {5, 2 * h3 + 5, 2 * w3 - 5, h - 5},
+                  .StepX = MaxHumanStep,
+                  .Flags = sfShown,
+                  .Sorting = SortMode,
+                  .Id = hHuman,
+                  .AlignX = alCentre,
+                  .AlignY = alEnd});
+    left.Create({.Area = {5, 5, w3 - 5, h3 - 5}, .StepX = aiStep, .Flags = aiFlags, .Sorting = ComputerSortMode, .Id = hLeft});
+    right.Create({.Area = {2 * w3 + 5, 5, w - 5, h3 - 5},
+                  .StepX = aiStep,
+                  .Flags = aiFlags,
+                  .Sorting = ComputerSortMode,
+                  .Id = hRight,
+                  .AlignX = alEnd});
 }

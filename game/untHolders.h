@@ -21,10 +21,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// --- The module's state. ---
 // Bounds the step of the human's hand. Only the end-of-game display widens it
 // for a moment.
 extern int MaxHumanStep;
-inline constexpr std::uint8_t ComputerSortMode = 4;
+
+// Back to the state at program start.
+void ResetHolders();
+
+inline constexpr TSortMode ComputerSortMode = smByRankTrumpsApart;
 
 // Where a holder puts one of its cards.
 struct TCardPlace {
@@ -33,14 +38,28 @@ struct TCardPlace {
     bool operator==(const TCardPlace&) const = default;
 };
 
+// How a holder lies on the table: its area, the step from one card to the
+// next, the display flags of its cards, its order, its id and where its row
+// lies in the area.
+struct THolderLayout {
+    TRect Area;
+    std::int32_t StepX = 0;
+    std::int32_t StepY = 0;
+    std::uint16_t Flags = 0;
+    TSortMode Sorting = smUnsorted;
+    std::uint8_t Id = hNone;
+    TAlign AlignX = alStart;
+    TAlign AlignY = alStart;
+};
+
 class TCardHolder {
 public:
     std::int32_t StepX = 0;  // pixels from one card to the next
     std::int32_t StepY = 0;
-    std::uint8_t Sorting = 0;  // 0 appended, 1..4 kept in descending SortKey order
+    TSortMode Sorting = smUnsorted;
     std::uint16_t Flags = 0;   // display flags given to every card placed
-    std::uint8_t AlignX = 0;   // 0 left, 1 centred, other right
-    std::uint8_t AlignY = 0;   // 0 top, 1 centred, other bottom
+    TAlign AlignX = alStart;
+    TAlign AlignY = alStart;
     TRect Area;
     std::array<TCard, CardCount> Cards{};  // positions 0 .. Count - 1 in use
     std::int32_t Count = 0;
@@ -54,7 +73,12 @@ public:
     // Sets the layout fields. Applying it again to a holder that holds cards
     // re-configures it in place: Cards and Count stay as they are.
     void Create(const TRect& area, std::int32_t stepX, std::int32_t stepY, std::uint16_t flags,
-                std::uint8_t sorting, std::uint8_t id, std::uint8_t alignX, std::uint8_t alignY);
+                TSortMode sorting, std::uint8_t id, TAlign alignX, TAlign alignY);
+    void Create(const THolderLayout& layout)
+    {
+        Create(layout.Area, layout.StepX, layout.StepY, layout.Flags, layout.Sorting, layout.Id, layout.AlignX,
+               layout.AlignY);
+    }
 
     // Where the card at this position belongs now; only called for positions
     // 0 .. Count - 1.
@@ -73,7 +97,7 @@ public:
     void Relayout(std::int32_t from = 0);
     // Whether the cards before a changed position keep their places: true
     // for a row aligned to its start, whose step never changes.
-    virtual bool FixedStart() const { return AlignX == 0 && AlignY == 0; }
+    virtual bool FixedStart() const { return AlignX == alStart && AlignY == alStart; }
     // The card's key under the holder's Sorting; larger keys lie further left.
     std::int32_t SortKey(TCard card) const;
     // Moves the card at the position into dest (through both holders' virtual
@@ -82,7 +106,7 @@ public:
     void MoveCard(std::int32_t position, TCardHolder& dest);
     // Sorts the held cards by another mode by taking them all out and adding
     // them again, so that every card flies to its new place.
-    void Resort(std::uint8_t mode);
+    void Resort(TSortMode mode);
     // Sets StepX so that n cards fill the width of the area, between 1 and
     // MaxHumanStep; n <= 0 leaves it alone.
     void FitStep(std::int32_t n);

@@ -10,7 +10,7 @@ namespace {
 
 // Where the loser's cards line up at the end: the human's in the middle, the
 // left player's at the left, the right player's at the right.
-constexpr std::array<std::uint8_t, 3> SeatAlign{1, 0, 2};
+constexpr std::array<TAlign, 3> SeatAlign{alCentre, alStart, alEnd};
 
 }  // namespace
 
@@ -133,8 +133,12 @@ void TDurak::ShowLoser(int seat)
     // The human's hand becomes a row along the top of the table; at the top
     // it lies flat, without the arch of the bottom seat.
     TGamer& row = *Gamers[hHuman];
-    row.Create({5, 5, CardTable->TableWidth() - 5, CardTable->TableHeight() - 5}, MaxHumanStep, 0, sfShown, SortMode,
-               hTable, SeatAlign[seat], 0);
+    row.Create({.Area = {5, 5, CardTable->TableWidth() - 5, CardTable->TableHeight() - 5},
+                .StepX = MaxHumanStep,
+                .Flags = sfShown,
+                .Sorting = SortMode,
+                .Id = hTable,
+                .AlignX = SeatAlign[seat]});
     if (seat != hHuman) {
         TGamer& loser = *Gamers[seat];
         while (loser.Count > 0)

@@ -3,24 +3,37 @@
 #include "game/untSound.h"
 #include "settings/untOptions.h"
 
-std::uint8_t TrumpSuit = 0;
-std::int32_t CardWidth = 71;
-std::int32_t CardHeight = 96;
-std::array<TCardSprite, CardCount> CardSprites;
-std::array<TCard, CardCount> DrawOrder;
-
 namespace {
 constexpr std::array<char, 4> SuitLetters{'P', 'K', 'B', 'C'};
 constexpr std::array<std::string_view, 9> RankShortNames{"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
 
-const bool cardStateInitialised = (ResetCardState(), true);
+// The size of the original card pictures, until the window loads its own.
+constexpr std::int32_t StartCardWidth = 71;
+constexpr std::int32_t StartCardHeight = 96;
+
+// Every card painted in the order of its number.
+constexpr std::array<TCard, CardCount> IdentityOrder()
+{
+    std::array<TCard, CardCount> order{};
+    for (int i = 0; i < CardCount; ++i)
+        order[i] = static_cast<TCard>(i);
+    return order;
 }
+}  // namespace
+
+std::uint8_t TrumpSuit = 0;
+std::int32_t CardWidth = StartCardWidth;
+std::int32_t CardHeight = StartCardHeight;
+std::array<TCardSprite, CardCount> CardSprites{};
+std::array<TCard, CardCount> DrawOrder = IdentityOrder();
 
 void ResetCardState()
 {
+    TrumpSuit = 0;
+    CardWidth = StartCardWidth;
+    CardHeight = StartCardHeight;
     CardSprites.fill(TCardSprite{});
-    for (int i = 0; i < CardCount; ++i)
-        DrawOrder[i] = static_cast<TCard>(i);
+    DrawOrder = IdentityOrder();
 }
 
 

@@ -23,6 +23,24 @@ enum : std::uint8_t {
     hNone = 255,
 };
 
+// How a holder orders its cards. The values are those of the settings file's
+// View keys folded together (see SortModeFromKeys); a sorted holder keeps its
+// cards in descending SortKey order.
+enum TSortMode : std::uint8_t {
+    smUnsorted = 0,          // appended as they come
+    smBySuit = 1,            // suit by suit
+    smByRank = 2,            // rank by rank
+    smBySuitTrumpsApart = 3, // suit by suit, the trumps as a suit of their own
+    smByRankTrumpsApart = 4, // rank by rank, the trumps apart
+};
+
+// Where a holder's row of cards lies in its area, across and down.
+enum TAlign : std::uint8_t {
+    alStart = 0,   // left, or top
+    alCentre = 1,
+    alEnd = 2,     // right, or bottom
+};
+
 // Half-open rectangle in table coordinates: Left and Top inside, Right and
 // Bottom outside.
 struct TRect {
@@ -63,14 +81,16 @@ struct TCardSprite {
     std::int32_t FlipStep = 0;
 };
 
+// --- The card display state, shared by every part of the program. ---
 extern std::uint8_t TrumpSuit;
-extern std::int32_t CardWidth;
+extern std::int32_t CardWidth;   // of the card pictures the window has loaded
 extern std::int32_t CardHeight;
 extern std::array<TCardSprite, CardCount> CardSprites;
 // Painting order: index 0 is painted first (bottom-most), 35 last.
 extern std::array<TCard, CardCount> DrawOrder;
 
-// Back to the state at program start: nothing shown, the identity order.
+// Back to the state at program start: no trump suit yet, the original card
+// size, nothing shown, the identity order.
 void ResetCardState();
 
 inline constexpr std::array<std::string_view, 4> SuitNames{"Пики", "Крести", "Буби", "Черви"};

@@ -15,8 +15,19 @@
 static_assert(std::numeric_limits<long double>::digits == 64,
               "PlayerRating needs long double to be the x87 80-bit extended format");
 
-TTopList TopList;
-std::array<TGamerStat, SeatCount> Seats;
+namespace {
+// Nobody seated; the computer players keep their names.
+std::array<TGamerStat, SeatCount> StartSeats()
+{
+    std::array<TGamerStat, SeatCount> seats{};
+    seats[1].Name = DefaultNames[1];
+    seats[2].Name = DefaultNames[2];
+    return seats;
+}
+}  // namespace
+
+TTopList TopList{};
+std::array<TGamerStat, SeatCount> Seats = StartSeats();
 
 namespace {
 
@@ -55,10 +66,7 @@ void ResetRecords()
 {
     for (TGamerStat& row : TopList)
         row.Clear();
-    for (TGamerStat& seat : Seats)
-        seat.Clear();
-    Seats[1].Name = DefaultNames[1];
-    Seats[2].Name = DefaultNames[2];
+    Seats = StartSeats();
 }
 
 std::int32_t PlayerRating(const TGamerStat& stat)

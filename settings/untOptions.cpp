@@ -1,60 +1,78 @@
 #include "settings/untOptions.h"
 
-int mGamerCard;
-int ZaRazStart;
-bool HintBySelecting;
-bool AskBreakGame;
-std::uint8_t SortMode;
-TColor Table;
-TColor Ramka;
-bool TopOnStart;
-bool AnimateMoving;
-int FrameTime;
-int MoveVelocity;
-bool AnimatePerevorot;
-int mIntTrans;
-bool AnimateSelecting;
-bool SoundEnabled;
-bool AutoOnFly;
-int MouseStopDelay;
-bool AutoOnSelfFly;
-bool Spy;
+namespace {
+// The defaults: the values from program start, and again after ResetSettings.
+constexpr int DefaultMGamerCard = 6;
+constexpr int DefaultZaRazStart = 3;
+constexpr bool DefaultHintBySelecting = true;
+constexpr bool DefaultAskBreakGame = true;
+constexpr TSortMode DefaultSortMode = smByRankTrumpsApart;
+constexpr TColor DefaultTable = 128;
+constexpr TColor DefaultRamka = 0xFF00FF;
+constexpr bool DefaultTopOnStart = true;
+constexpr bool DefaultAnimateMoving = true;
+constexpr int DefaultFrameTime = 40;
+constexpr int DefaultMoveVelocity = 400;
+constexpr bool DefaultAnimatePerevorot = true;
+constexpr int DefaultMIntTrans = 12;
+constexpr bool DefaultAnimateSelecting = true;
+constexpr bool DefaultSoundEnabled = true;
+constexpr bool DefaultAutoOnFly = true;
+constexpr int DefaultMouseStopDelay = 1;
+constexpr bool DefaultAutoOnSelfFly = false;
+constexpr bool DefaultSpy = false;
+}  // namespace
+
+int mGamerCard = DefaultMGamerCard;
+int ZaRazStart = DefaultZaRazStart;
+bool HintBySelecting = DefaultHintBySelecting;
+bool AskBreakGame = DefaultAskBreakGame;
+TSortMode SortMode = DefaultSortMode;
+TColor Table = DefaultTable;
+TColor Ramka = DefaultRamka;
+bool TopOnStart = DefaultTopOnStart;
+bool AnimateMoving = DefaultAnimateMoving;
+int FrameTime = DefaultFrameTime;
+int MoveVelocity = DefaultMoveVelocity;
+bool AnimatePerevorot = DefaultAnimatePerevorot;
+int mIntTrans = DefaultMIntTrans;
+bool AnimateSelecting = DefaultAnimateSelecting;
+bool SoundEnabled = DefaultSoundEnabled;
+bool AutoOnFly = DefaultAutoOnFly;
+int MouseStopDelay = DefaultMouseStopDelay;
+bool AutoOnSelfFly = DefaultAutoOnSelfFly;
+bool Spy = DefaultSpy;
 
 void ResetSettings()
 {
-    mGamerCard = 6;
-    ZaRazStart = 3;
-    HintBySelecting = true;
-    AskBreakGame = true;
-    SortMode = 4;
-    Table = 128;
-    Ramka = 0xFF00FF;
-    TopOnStart = true;
-    AnimateMoving = true;
-    FrameTime = 40;
-    MoveVelocity = 400;
-    AnimatePerevorot = true;
-    mIntTrans = 12;
-    AnimateSelecting = true;
-    SoundEnabled = true;
-    AutoOnFly = true;
-    MouseStopDelay = 1;
-    AutoOnSelfFly = false;
-    Spy = false;
+    mGamerCard = DefaultMGamerCard;
+    ZaRazStart = DefaultZaRazStart;
+    HintBySelecting = DefaultHintBySelecting;
+    AskBreakGame = DefaultAskBreakGame;
+    SortMode = DefaultSortMode;
+    Table = DefaultTable;
+    Ramka = DefaultRamka;
+    TopOnStart = DefaultTopOnStart;
+    AnimateMoving = DefaultAnimateMoving;
+    FrameTime = DefaultFrameTime;
+    MoveVelocity = DefaultMoveVelocity;
+    AnimatePerevorot = DefaultAnimatePerevorot;
+    mIntTrans = DefaultMIntTrans;
+    AnimateSelecting = DefaultAnimateSelecting;
+    SoundEnabled = DefaultSoundEnabled;
+    AutoOnFly = DefaultAutoOnFly;
+    MouseStopDelay = DefaultMouseStopDelay;
+    AutoOnSelfFly = DefaultAutoOnSelfFly;
+    Spy = DefaultSpy;
 }
 
-namespace {
-// The defaults hold from the very start, before main runs.
-const bool settingsInitialised = (ResetSettings(), true);
-}
-
-std::uint8_t SortModeFromKeys(bool doSort, bool byMast, bool otdelKozir)
+TSortMode SortModeFromKeys(bool doSort, bool byMast, bool otdelKozir)
 {
     if (!doSort)
-        return 0;
+        return smUnsorted;
     if (byMast)
-        return otdelKozir ? 3 : 1;
-    return otdelKozir ? 4 : 2;
+        return otdelKozir ? smBySuitTrumpsApart : smBySuit;
+    return otdelKozir ? smByRankTrumpsApart : smByRank;
 }
 
 int FrameTimeFromCadrSec(int cadrSec)

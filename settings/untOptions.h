@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/untTypes.h"
+
 // Colours are 0x00BBGGRR values, red in the low byte.
 using TColor = std::uint32_t;
 
@@ -17,7 +19,7 @@ extern bool HintBySelecting;  // only playable cards can be picked
 extern bool AskBreakGame;     // abandoning a running game asks first
 
 // Section View
-extern std::uint8_t SortMode;  // 0..4, how the human's hand is sorted
+extern TSortMode SortMode;     // how the human's hand is sorted
 extern TColor Table;           // table colour
 extern TColor Ramka;           // frame colour of the active card
 extern bool TopOnStart;        // the top ten opens at start-up
@@ -47,7 +49,7 @@ void ResetSettings();
 
 // The four View keys folded into one sort mode. When the hand is sorted but
 // neither radio choice is made, it is sorted by rank.
-std::uint8_t SortModeFromKeys(bool doSort, bool byMast, bool otdelKozir);
+TSortMode SortModeFromKeys(bool doSort, bool byMast, bool otdelKozir);
 
 // The file and the dialog hold frames per second (CadrSec); the program
 // keeps milliseconds per frame. A zero or negative input gives 0 rather

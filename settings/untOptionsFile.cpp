@@ -27,10 +27,10 @@ TOptionValues ValuesFromSettings()
     values.cbAskBreakGame = AskBreakGame;
     values.edAI1Name = Seats[1].Name;
     values.edAI2Name = Seats[2].Name;
-    values.cbDoSort = SortMode != 0;
-    values.SetByMast(SortMode == 1 || SortMode == 3);
-    values.SetByDost(SortMode == 2 || SortMode == 4);
-    values.cbOtdelKozir = SortMode == 3 || SortMode == 4;
+    values.cbDoSort = SortMode != smUnsorted;
+    values.SetByMast(SortMode == smBySuit || SortMode == smBySuitTrumpsApart);
+    values.SetByDost(SortMode == smByRank || SortMode == smByRankTrumpsApart);
+    values.cbOtdelKozir = SortMode == smBySuitTrumpsApart || SortMode == smByRankTrumpsApart;
     values.cdTable = Table;
     values.cdRamka = Ramka;
     values.cbTopOnStart = TopOnStart;

@@ -6,6 +6,8 @@
 
 TOptionValues OptionValues;
 
+void ResetOptionValues() { OptionValues = TOptionValues{}; }
+
 std::optional<int> ParseSpinText(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };

@@ -169,3 +169,6 @@ private:
 // The program's one set of control values: the options dialog edits it, the
 // settings file is read into it and written from it.
 extern TOptionValues OptionValues;
+
+// Back to the values of program start, before any file was read.
+void ResetOptionValues();

@@ -19,6 +19,7 @@
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "game/untHolders.h"
+#include "game/untProgramState.h"
 #include "game/untTypes.h"
 #include "settings/untOptions.h"
 
@@ -45,38 +46,14 @@ protected:
     void SetUp() override
     {
         savedTable = CardTable;
-        savedTrump = TrumpSuit;
-        savedWidth = CardWidth;
-        savedHeight = CardHeight;
-        savedAttacker = Attacker;
-        savedDefender = Defender;
         CardTable = &table;
-        ResetSettings();
-        ResetCardState();
-        ResetKnowledge();
-        CardWidth = 71;
-        CardHeight = 96;
+        ResetProgramState();
         TrumpSuit = 3;
     }
 
     void TearDown() override
     {
-        ReleaseHolders();
-        ResetKnowledge();
-        ResetCardState();
-        ResetSettings();
-        HolderCounts = {};
-        TableCards = {};
-        TableCount = 0;
-        ActingSeat = 1;
-        ActingHand = {};
-        ActingHandCount = 0;
-        BoutView = {};
-        Attacker = savedAttacker;
-        Defender = savedDefender;
-        CardWidth = savedWidth;
-        CardHeight = savedHeight;
-        TrumpSuit = savedTrump;
+        ResetProgramState();
         CardTable = savedTable;
     }
 
@@ -129,9 +106,6 @@ protected:
 
 private:
     TWindowOps* savedTable = nullptr;
-    std::uint8_t savedTrump = 0;
-    std::int32_t savedWidth = 0, savedHeight = 0;
-    std::uint8_t savedAttacker = 0, savedDefender = 0;
 };
 
 using AIAttack = AIDecisions;

@@ -9,6 +9,7 @@
 
 #include "ai/untAI.h"
 #include "game/untHeadlessTable.h"
+#include "game/untProgramState.h"
 
 namespace {
 
@@ -21,18 +22,9 @@ protected:
     void SetUp() override
     {
         savedTable = CardTable;
-        savedTrump = TrumpSuit;
-        savedKnowledge = CardKnowledge;
-        savedCounts = HolderCounts;
-        savedTableCards = TableCards;
-        savedTableCount = TableCount;
-        savedSeat = ActingSeat;
-        savedHand = ActingHand;
-        savedHandCount = ActingHandCount;
-
         CardTable = &table;
+        ResetProgramState();
         TrumpSuit = 3;
-        ResetKnowledge();
         HolderCounts = {6, 6, 6, 18, 0, 0};
         TableCards.fill(NoCard);
         TableCount = 0;
@@ -44,14 +36,7 @@ protected:
     void TearDown() override
     {
         CardTable = savedTable;
-        TrumpSuit = savedTrump;
-        CardKnowledge = savedKnowledge;
-        HolderCounts = savedCounts;
-        TableCards = savedTableCards;
-        TableCount = savedTableCount;
-        ActingSeat = savedSeat;
-        ActingHand = savedHand;
-        ActingHandCount = savedHandCount;
+        ResetProgramState();
     }
 
     static void SetHand(std::initializer_list<TCard> cards)
@@ -74,14 +59,6 @@ protected:
 
 private:
     TWindowOps* savedTable = nullptr;
-    std::uint8_t savedTrump = 0;
-    std::array<std::uint8_t, CardCount> savedKnowledge{};
-    std::array<std::int32_t, 6> savedCounts{};
-    std::array<TCard, CardCount> savedTableCards{};
-    std::int32_t savedTableCount = 0;
-    std::uint8_t savedSeat = 1;
-    std::array<TCard, CardCount> savedHand{};
-    std::int32_t savedHandCount = 0;
 };
 
 using AIMeasures = AIView;

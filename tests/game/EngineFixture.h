@@ -15,6 +15,7 @@
 #include "game/untFixedDeck.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
+#include "game/untProgramState.h"
 #include "game/untSound.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
@@ -29,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        ResetEngine();
+        ResetProgramState();
         CardTable = &table;
         SetSoundPlayer(&sounds);
         SetRandomSource(&random);
@@ -40,26 +41,11 @@ protected:
 
     void TearDown() override
     {
-        ResetEngine();
+        ResetProgramState();
         CardTable = nullptr;
         SetSoundPlayer(nullptr);
         SetRandomSource(nullptr);
         SetClock(nullptr);
-    }
-
-    static void ResetEngine()
-    {
-        CardGame = TDurak();
-        ReleaseGameHolders();
-        NumPlayers = 3;
-        Leader = Attacker = Defender = Loser = NoSeat;
-        Took = false;
-        MaxHumanStep = 40;
-        TrumpSuit = 0;
-        ResetKnowledge();
-        ResetCardState();
-        ResetSettings();
-        ResetRecords();
     }
 
     // The next shuffle gives this deck: bottom (trump) card first.

@@ -65,7 +65,8 @@ TEST_F(Bout, StatusLines)
     Lay({{{0, 1, 2, 3, 4}, {9}, {18}}}, {}, Hearts, 2, 0);
     Seats[0].Name = "Вася";
     struct Case {
-        std::uint8_t state, attacker, defender;
+        TGameState state;
+        std::uint8_t attacker, defender;
         int throwInLeft;
         const char* text;
     };

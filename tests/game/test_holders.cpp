@@ -126,7 +126,7 @@ TEST_F(Holders, SortKeysOfEachMode)
     };
     TAI hand;
     for (const auto& [sorting, trump, card, key] : cases) {
-        hand.Sorting = sorting;
+        hand.Sorting = static_cast<TSortMode>(sorting);
         TrumpSuit = trump;
         EXPECT_EQ(hand.SortKey(card), key) << "sorting " << sorting << " trump " << trump << " card " << int(card);
     }
@@ -138,7 +138,7 @@ TEST_F(Holders, SortKeysAreDistinctAndTrumpsRankHighest)
     for (int trump = 0; trump < 4; ++trump) {
         TrumpSuit = trump;
         for (int sorting = 1; sorting <= 4; ++sorting) {
-            hand.Sorting = sorting;
+            hand.Sorting = static_cast<TSortMode>(sorting);
             std::vector<int> keys;
             for (int c = 0; c < CardCount; ++c)
                 keys.push_back(hand.SortKey(c));
@@ -147,7 +147,7 @@ TEST_F(Holders, SortKeysAreDistinctAndTrumpsRankHighest)
                 << "equal keys, sorting " << sorting << " trump " << trump;
         }
         for (int sorting : {3, 4}) {
-            hand.Sorting = sorting;
+            hand.Sorting = static_cast<TSortMode>(sorting);
             for (int t = trump * 9; t < trump * 9 + 9; ++t)
                 for (int c = 0; c < CardCount; ++c)
                     if (CardSuit(c) != trump) {
@@ -163,7 +163,7 @@ TEST_F(Holders, SortedHoldersKeepDescendingKeysWhateverTheOrderOfAdding)
     std::vector<TCard> cards{0, 8, 18, 22};
     do {
         TAI hand;
-        hand.Create({5, 5, 192, 114}, 3, 0, sfShown, 4, hLeft, 0, 0);
+        hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smByRankTrumpsApart, hLeft, alStart, alStart);
         for (TCard c : cards)
             hand.Add(c);
         EXPECT_EQ(Held(hand), (std::vector<TCard>{22, 18, 8, 0}));
@@ -193,7 +193,7 @@ TEST_F(Holders, InsertionOrderByMode)
     for (const Case& c : cases) {
         TrumpSuit = c.Trump;
         TAI hand;
-        hand.Create({5, 5, 192, 114}, 3, 0, sfShown, c.Sorting, hLeft, 0, 0);
+        hand.Create({5, 5, 192, 114}, 3, 0, sfShown, static_cast<TSortMode>(c.Sorting), hLeft, alStart, alStart);
         for (TCard card : c.Added)
             hand.Add(card);
         EXPECT_EQ(Held(hand), c.Expected) << "sorting " << c.Sorting << " trump " << c.Trump;
@@ -205,7 +205,7 @@ TEST_F(Holders, InsertionOrderByMode)
 TEST_F(Holders, IndexOfLooksOnlyAtHeldCards)
 {
     TAI hand;
-    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, 0, hLeft, 0, 0);
+    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smUnsorted, hLeft, alStart, alStart);
     for (TCard c : {4, 9, 30})
         hand.Add(c);
     EXPECT_EQ(hand.IndexOf(4), 0);
@@ -220,7 +220,7 @@ TEST_F(Holders, IndexOfLooksOnlyAtHeldCards)
 TEST_F(Holders, AddToAFullHolderFailsAndChangesNothing)
 {
     TPack deck;
-    deck.Create({251, 5, 389, 119}, 2, 1, sfShown | sfFaceDown, 0, hDeck, 0, 0);
+    deck.Create({251, 5, 389, 119}, 2, 1, sfShown | sfFaceDown, smUnsorted, hDeck, alStart, alStart);
     for (int c = 0; c < CardCount; ++c)
         deck.Add(35 - c);
     CardSprites[7].Holder = hDiscard;
@@ -247,7 +247,7 @@ TEST_F(Holders, AddRecordsTheHolderInTheSpriteEvenWithoutAWindow)
 {
     CardTable = nullptr;
     TAI hand;
-    hand.Create({399, 5, 587, 114}, 3, 0, sfShown | sfFaceDown, 4, hRight, 2, 0);
+    hand.Create({399, 5, 587, 114}, 3, 0, sfShown | sfFaceDown, smByRankTrumpsApart, hRight, alEnd, alStart);
     hand.Add(12);
     hand.Add(3);
     EXPECT_EQ(CardSprites[12].Holder, hRight);
@@ -258,7 +258,7 @@ TEST_F(Holders, AddRecordsTheHolderInTheSpriteEvenWithoutAWindow)
 TEST_F(Holders, EveryChangeHandsAllPlacesToTheWindowInPositionOrder)
 {
     TAI hand;
-    hand.Create({100, 50, 400, 250}, 10, 0, sfShown | sfFaceDown, 0, hLeft, 0, 0);
+    hand.Create({100, 50, 400, 250}, 10, 0, sfShown | sfFaceDown, smUnsorted, hLeft, alStart, alStart);
     for (TCard c : {5, 6, 7})
         hand.Add(c);
 
@@ -287,14 +287,14 @@ TEST_F(Holders, EveryChangeHandsAllPlacesToTheWindowInPositionOrder)
 TEST_F(Holders, CreateAgainReconfiguresButKeepsTheCards)
 {
     THuman hand;
-    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, 4, hHuman, 1, 2);
+    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, smByRankTrumpsApart, hHuman, alCentre, alEnd);
     for (TCard c : {1, 11, 21})
         hand.Add(c);
     const auto cards = Held(hand);
 
     // As the end-of-game display does: the bound widened, the whole table.
     MaxHumanStep = 76;
-    hand.Create({5, 5, 587, 352}, 76, 0, sfShown, 2, hTable, 0, 0);
+    hand.Create({5, 5, 587, 352}, 76, 0, sfShown, smByRank, hTable, alStart, alStart);
     EXPECT_EQ(Held(hand), cards);
     EXPECT_EQ(hand.Area, (TRect{5, 5, 587, 352}));
     EXPECT_EQ(hand.StepX, 76);
@@ -338,7 +338,7 @@ TEST_F(Holders, RowPlacementFollowsTheAlignment)
         for (TCard card : {3, 4, 5})
             CardSprites[card].Place = CardRectAt(0, 0);
         TAI hand;
-        hand.Create(c.Area, 10, 3, sfShown, 0, hLeft, c.AlignX, c.AlignY);
+        hand.Create(c.Area, 10, 3, sfShown, smUnsorted, hLeft, static_cast<TAlign>(c.AlignX), static_cast<TAlign>(c.AlignY));
         for (TCard card : {3, 4, 5})
             hand.Add(card);
         for (int p = 0; p < 3; ++p) {
@@ -354,7 +354,7 @@ TEST_F(Holders, PlacementKeepsTheSizeOfThePlace)
     // Only the corner of a place is chosen; its size is whatever the card had.
     CardSprites[2].Place = {0, 0, 50, 60};
     TAI hand;
-    hand.Create({100, 50, 400, 250}, 10, 0, sfShown, 0, hLeft, 0, 0);
+    hand.Create({100, 50, 400, 250}, 10, 0, sfShown, smUnsorted, hLeft, alStart, alStart);
     hand.Add(2);
     EXPECT_EQ(CardSprites[2].Place, (TRect{100, 50, 150, 110}));
 }
@@ -376,7 +376,7 @@ TEST_F(Holders, HumanHandFormsAnArchAtTheBottomSeat)
     };
     for (const Case& c : cases) {
         THuman hand;
-        hand.Create(c.Area, 40, 0, sfShown, 0, hHuman, 1, 2);
+        hand.Create(c.Area, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
         for (int i = 0; i < c.Count; ++i)
             hand.Add(static_cast<TCard>(i));
         std::vector<int> lefts, tops;
@@ -410,7 +410,7 @@ TEST_F(Holders, FitStep)
     for (const Case& c : cases) {
         MaxHumanStep = c.MaxStep;
         THuman hand;
-        hand.Create({5, 243, 5 + c.Width, 352}, 17, 0, sfShown, 0, hHuman, 1, 2);
+        hand.Create({5, 243, 5 + c.Width, 352}, 17, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
         hand.FitStep(c.N);
         EXPECT_EQ(hand.StepX, c.Expected) << "width " << c.Width << " n " << c.N << " max " << c.MaxStep;
     }
@@ -421,7 +421,7 @@ TEST_F(Holders, HumanHandFitsItsAreaAsItGrowsAndShrinks)
     // Width 180: 5 cards at step 27, then 4 at step 36; the left-over pixel
     // of centring is lost to truncation.
     THuman hand;
-    hand.Create({5, 243, 185, 352}, 40, 0, sfShown, 0, hHuman, 1, 2);
+    hand.Create({5, 243, 185, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
     for (TCard c : {10, 11, 12, 13, 14})
         hand.Add(c);
     EXPECT_EQ(hand.StepX, 27);
@@ -444,7 +444,7 @@ TEST_F(Holders, HumanHandSoundsEachCardPlayedOut)
 {
     TrumpSuit = 3;
     THuman hand;
-    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, 0, hHuman, 1, 2);
+    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
     for (TCard c : {2, 30, 20})
         hand.Add(c);
     EXPECT_TRUE(sounds.Played.empty());
@@ -460,7 +460,7 @@ TEST_F(Holders, HumanHandSoundsEachCardPlayedOut)
 TEST_F(Holders, DeckShowsTheTrumpFaceUpUnderTheStack)
 {
     TPack deck;
-    deck.Create({251, 5, 389, 119}, 2, 1, sfShown | sfFaceDown, 0, hDeck, 0, 0);
+    deck.Create({251, 5, 389, 119}, 2, 1, sfShown | sfFaceDown, smUnsorted, hDeck, alStart, alStart);
     for (TCard c : {10, 20, 30})
         deck.Add(c);
     // The stack lies 71 / 3 = 23 px right of the trump card, each card 2 px
@@ -479,7 +479,7 @@ TEST_F(Holders, DiscardDropsACardAtARandomSpotInsideItsArea)
     script.Answers = {5, 7, 0, 116};
     SetRandomSource(&script);
     TOtboy discard;
-    discard.Create({399, 243, 587, 352}, 0, 0, sfShown | sfFaceDown, 0, hDiscard, 0, 0);
+    discard.Create({399, 243, 587, 352}, 0, 0, sfShown | sfFaceDown, smUnsorted, hDiscard, alStart, alStart);
 
     discard.Add(3);
     // First the top among 352 - 243 - 96 = 13 rows, then the left among
@@ -500,7 +500,7 @@ TEST_F(Holders, DiscardKeepsACardDroppedWhollyInsideIt)
     TScriptedRandom script;
     SetRandomSource(&script);
     TOtboy discard;
-    discard.Create({399, 243, 587, 352}, 0, 0, sfShown | sfFaceDown, 0, hDiscard, 0, 0);
+    discard.Create({399, 243, 587, 352}, 0, 0, sfShown | sfFaceDown, smUnsorted, hDiscard, alStart, alStart);
 
     // Touching the edges from inside: top-left and bottom-right corners.
     CardSprites[7].Place = CardRectAt(399, 243);
@@ -527,7 +527,7 @@ TEST_F(Holders, DiscardScatterStaysInsideTheArea)
 {
     const TRect area{399, 243, 587, 352};
     TOtboy discard;
-    discard.Create(area, 0, 0, sfShown | sfFaceDown, 0, hDiscard, 0, 0);
+    discard.Create(area, 0, 0, sfShown | sfFaceDown, smUnsorted, hDiscard, alStart, alStart);
     for (int c = 0; c < CardCount; ++c)
         discard.Add(c);
     for (int c = 0; c < CardCount; ++c) {
@@ -542,7 +542,7 @@ TEST_F(Holders, DiscardScatterStaysInsideTheArea)
 TEST_F(Holders, TableLaysPairsInColumns)
 {
     TNaStole onTable;
-    onTable.Create({5, 124, 587, 238}, 0, 0, sfShown, 0, hTable, 0, 1);
+    onTable.Create({5, 124, 587, 238}, 0, 0, sfShown, smUnsorted, hTable, alStart, alCentre);
     for (TCard c : {0, 1, 9, 10, 18})
         onTable.Add(c);
     // Columns 71 + 17 + 5 = 93 px apart; a covering card 17 right, 24 down.
@@ -559,7 +559,7 @@ TEST_F(Holders, FirstCardOfAHolderKeepsThePaintingOrder)
 {
     const auto order = DrawOrder;
     TAI hand;
-    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, 4, hLeft, 0, 0);
+    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smByRankTrumpsApart, hLeft, alStart, alStart);
     hand.Add(20);
     EXPECT_EQ(DrawOrder, order);
 }
@@ -567,7 +567,7 @@ TEST_F(Holders, FirstCardOfAHolderKeepsThePaintingOrder)
 TEST_F(Holders, EachCardIsPaintedJustAboveItsLeftNeighbour)
 {
     TAI hand;
-    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, 1, hLeft, 0, 0);
+    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smBySuit, hLeft, alStart, alStart);
     hand.Add(5);
     hand.Add(20);  // goes to position 0: painted first of all
     EXPECT_EQ(DrawOrder[0], 20);
@@ -582,7 +582,7 @@ TEST_F(Holders, EachCardIsPaintedJustAboveItsLeftNeighbour)
 
     // Appended: 3, painted before 30 so far, now lies right over it.
     TNaStole onTable;
-    onTable.Create({5, 124, 587, 238}, 0, 0, sfShown, 0, hTable, 0, 1);
+    onTable.Create({5, 124, 587, 238}, 0, 0, sfShown, smUnsorted, hTable, alStart, alCentre);
     onTable.Add(30);
     onTable.Add(3);
     EXPECT_EQ(DrawIndex(3), DrawIndex(30) + 1);
@@ -591,7 +591,7 @@ TEST_F(Holders, EachCardIsPaintedJustAboveItsLeftNeighbour)
 TEST_F(Holders, PaintingOrderStaysAPermutationAndFollowsEveryRow)
 {
     TrumpSuit = 1;
-    SortMode = 3;
+    SortMode = smBySuitTrumpsApart;
     TPack deck;
     TOtboy discard;
     TNaStole onTable;
@@ -612,7 +612,7 @@ TEST_F(Holders, PaintingOrderStaysAPermutationAndFollowsEveryRow)
             while (onTable.Count > 0)
                 onTable.MoveCard(0, discard);
     }
-    human.Resort(1);
+    human.Resort(smBySuit);
     human.MoveCard(human.Count - 1, onTable);
     human.MoveCard(0, onTable);
 
@@ -672,8 +672,8 @@ TEST_F(Holders, MoveCardGoesThroughTheHumanHandsOwnRemoveAndAdd)
     TrumpSuit = 0;
     THuman human;
     TAI left;
-    human.Create({5, 243, 185, 352}, 40, 0, sfShown, 0, hHuman, 1, 2);
-    left.Create({5, 5, 192, 114}, 3, 0, sfShown | sfFaceDown, 4, hLeft, 0, 0);
+    human.Create({5, 243, 185, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
+    left.Create({5, 5, 192, 114}, 3, 0, sfShown | sfFaceDown, smByRankTrumpsApart, hLeft, alStart, alStart);
     for (TCard c : {1, 2, 3, 4})
         left.Add(c);
     TCardHolder& from = left;
@@ -692,11 +692,11 @@ TEST_F(Holders, ResortOfTheHumanHandSoundsEachCardAndEndsInTheNewOrder)
 {
     TrumpSuit = 1;
     THuman hand;
-    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, 0, hHuman, 1, 2);
+    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
     for (TCard c : {0, 10, 20, 35})
         hand.Add(c);
 
-    hand.Resort(4);
+    hand.Resort(smByRankTrumpsApart);
     EXPECT_EQ(hand.Sorting, 4);
     // Taken out from position 0 in the old order: 0, 10 (a trump), 20, 35.
     EXPECT_EQ(sounds.Played,
@@ -718,7 +718,7 @@ TEST_F(Holders, SixHoldersOfAGame)
     };
     for (bool spy : {false, true}) {
         Spy = spy;
-        SortMode = 2;
+        SortMode = smByRank;
         TPack deck;
         TOtboy discard;
         TNaStole onTable;

@@ -150,7 +150,7 @@ protected:
         sounds.Played.clear();
     }
 
-    static void Turn(std::uint8_t state, std::uint8_t attacker, std::uint8_t defender)
+    static void Turn(TGameState state, std::uint8_t attacker, std::uint8_t defender)
     {
         CardGame.State = state;
         Leader = Attacker = attacker;
@@ -236,7 +236,8 @@ TEST_F(HumanMoves, ActiveCardUnderTheMouseFollowsTheHint)
     // Hand: 7 hearts, 9 clubs, queen of spades (trump).
     struct Case {
         const char* What;
-        std::uint8_t State, Attacker, Defender;
+        TGameState State;
+        std::uint8_t Attacker, Defender;
         std::vector<TCard> Table;
         TCard Card;
         bool Playable;  // with the hint on
@@ -299,7 +300,8 @@ TEST_F(HumanMoves, AreaCursorShowsWhereAClickWouldAct)
     const TPoint onTableCard = At(tableCard);
     struct Case {
         const char* What;
-        std::uint8_t State, Attacker, Defender;
+        TGameState State;
+        std::uint8_t Attacker, Defender;
         TPoint Where;
         int Card;
         TCursor Cursor;
@@ -568,7 +570,8 @@ TEST_F(HumanMoves, ClicksOutsideTheHumansTurnAreSilentAndHarmless)
 {
     struct Case {
         const char* What;
-        std::uint8_t State, Attacker, Defender;
+        TGameState State;
+        std::uint8_t Attacker, Defender;
     };
     const Case turns[] = {
         {"left seat attacks", gsAttack, 1, 0},
@@ -666,7 +669,7 @@ TEST_F(HumanMoves, RestingOnTheTableOrThePilesWhileDefending)
     enum TOutcome { Nothing, GiveUp, DiscardIt, TakeIt };
     struct Case {
         const char* What;
-        std::uint8_t State;
+        TGameState State;
         TPoint Where;
         int Card;  // SevenDiamonds is replaced by its place
         TOutcome Outcome;
@@ -927,7 +930,7 @@ TEST_F(HumanMoves, ResortHumanSortsTheHandAgainDuringAGame)
     table.SetHighlight(AceClubs);
     table.Highlights.clear();
 
-    SortMode = 1;
+    SortMode = smBySuit;
     CardGame.ResortHuman();
 
     EXPECT_EQ(Hand(), (std::vector<TCard>{SixHearts, TenDiamonds, AceClubs, SixSpades}));
@@ -947,7 +950,7 @@ TEST_F(HumanMoves, ResortHumanBetweenGamesDoesNothing)
     table.Status = "Игра закончена";
     sounds.Played.clear();
 
-    SortMode = 1;
+    SortMode = smBySuit;
     CardGame.ResortHuman();
 
     EXPECT_EQ(Hand(), (std::vector<TCard>{SixSpades, AceClubs, TenDiamonds, SixHearts}));

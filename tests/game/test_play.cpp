@@ -172,7 +172,7 @@ TEST_F(Play, AbortsRecordNothingUntilTheDeckIsDealtOut)
          [] { return CardGame.State >= gsAttack && Deck && Deck->Count == 0 && Gamers[0]->Count > 0; }, true},
     };
     for (const Case& c : cases) {
-        ResetEngine();
+        ResetProgramState();
         table.Messages.clear();
         table.RecordsKept = 0;
         table.OnProcessMessages = [&c] {

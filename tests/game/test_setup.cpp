@@ -104,7 +104,7 @@ TEST_F(GameSetup, AfterALossTheSeatAfterTheLoserDealsFirstAndLeads)
         {hHuman, hLeft, "Так как проиграл Вася -\rходить будет Бивис!"},
     };
     for (const Case& c : cases) {
-        ResetEngine();
+        ResetProgramState();
         Seats[0].Name = "Вася";
         table.Messages.clear();
         std::array<TCard, CardCount> deck{};
@@ -162,7 +162,7 @@ TEST_F(GameSetup, RefillsServeTheLeaderFirstAndTheDefenderLast)
     };
     const Case cases[] = {{2, 0, {2, 1, 0}}, {0, 1, {0, 2, 1}}, {1, 2, {1, 0, 2}}};
     for (const Case& c : cases) {
-        ResetEngine();
+        ResetProgramState();
         std::array<TCard, CardCount> deck{};
         for (int i = 0; i < CardCount; ++i)
             deck[i] = static_cast<TCard>(i);
@@ -217,7 +217,7 @@ TEST_F(GameSetup, AnAbortDuringTheShuffleLeavesTheDeckEmpty)
 TEST_F(GameSetup, HandSizesThatDealNothingEndTheGameAsADraw)
 {
     for (const int cards : {0, -3}) {
-        ResetEngine();
+        ResetProgramState();
         table.Messages.clear();
         mGamerCard = cards;
         CardGame.Setup();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/untProgramState.h"
 #include "players/untComputerNames.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
@@ -24,14 +25,14 @@ class ComputerNames : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetRecords();
+        ResetProgramState();
         TopRow(1) = {Left, "", 9, 0, 9};
         TopRow(2) = Anna;
         TopRow(3) = {Right, "", 1, 0, 20};
         Seats[0] = Human;
         FetchSeats();
     }
-    void TearDown() override { ResetRecords(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 std::string TakenBy(const std::string& name, const std::string& reason)

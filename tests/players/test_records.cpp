@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/untHeadlessTable.h"
+#include "game/untProgramState.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 
@@ -66,14 +67,14 @@ protected:
 
     void SetUp() override
     {
-        ResetRecords();
+        ResetProgramState();
         previousTable = CardTable;
         CardTable = &table;
     }
     void TearDown() override
     {
         CardTable = previousTable;
-        ResetRecords();
+        ResetProgramState();
     }
 };
 

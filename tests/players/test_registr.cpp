@@ -9,6 +9,7 @@
 
 #include "base/untCodePage.h"
 #include "game/untHeadlessTable.h"
+#include "game/untProgramState.h"
 #include "players/untPasswords.h"
 #include "players/untRegistr.h"
 #include "players/untTop.h"
@@ -67,14 +68,14 @@ protected:
 
     void SetUp() override
     {
-        ResetRecords();
+        ResetProgramState();
         previousTable = CardTable;
         CardTable = &table;
     }
     void TearDown() override
     {
         CardTable = previousTable;
-        ResetRecords();
+        ResetProgramState();
     }
 
     void ExpectMessages(const std::vector<std::string>& texts)

@@ -30,6 +30,7 @@
 
 #include <unistd.h>
 
+#include "game/untProgramState.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
 #include "settings/untOptions.h"
@@ -59,9 +60,7 @@ std::string MadeUpHash(int row)
 // differ in most lines and by far in length.
 void SetVersion(char version)
 {
-    ResetSettings();
-    ResetRecords();
-    OptionValues = TOptionValues{};
+    ResetProgramState();
     if (version == 'a') {
         OptionValues.semGamerCard.SetValue(8);
         OptionValues.seZaRazStart.SetValue(5);

@@ -28,6 +28,7 @@
 #include "game/EngineFixture.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
+#include "game/untProgramState.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
@@ -126,15 +127,6 @@ void ApplyAndFollow()
     CardGame.FollowOptions(ApplyOptions());
 }
 
-void ResetAll()
-{
-    ResetSettings();
-    ResetRecords();
-    OptionValues = TOptionValues{};
-    GameRunning = false;
-    CardGame.Aborted = false;
-}
-
 class OptionsFile : public ::testing::Test {
 protected:
     THeadlessTable table;
@@ -144,14 +136,14 @@ protected:
 
     void SetUp() override
     {
-        ResetAll();
+        ResetProgramState();
         previousTable = CardTable;
         CardTable = &table;
     }
     void TearDown() override
     {
         CardTable = previousTable;
-        ResetAll();
+        ResetProgramState();
     }
 };
 
@@ -469,7 +461,7 @@ TEST_F(OptionsFile, LoadSaveLoadGivesTheSameValuesAndTheSameBytes)
     const TTopList firstRows = TopList;
     const auto firstSeats = Seats;
 
-    ResetAll();
+    ResetProgramState();
     LoadOptions(path);
     ApplyAndFollow();
     EXPECT_EQ(OptionValues, firstValues);
@@ -526,7 +518,7 @@ TEST_F(OptionsFile, ValuesOutOfRangeAreBroughtIntoIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << '=' << c.text);
-        ResetAll();
+        ResetProgramState();
         WriteIni(path, std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
         LoadOptions(path);
         EXPECT_EQ(OptionValues.Spin(c.control).Value(), c.held);
@@ -548,7 +540,7 @@ TEST_F(OptionsFile, WordsAndMissingKeysReadAsTheCurrentSetting)
     Table = 255;
     FrameTime = 100;
     MoveVelocity = 123;
-    SortMode = 1;
+    SortMode = smBySuit;
     Spy = true;
     Seats[2].Name = "Волк";
     WriteIni(path,
@@ -581,7 +573,7 @@ TEST_F(OptionsFile, AnyNonZeroFlagIsTrueAndIsWrittenBackAsOne)
     } cases[] = {{"2", true}, {"-1", true}, {" 1 ", true}, {"1", true}, {"0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        ResetAll();
+        ResetProgramState();
         WriteIni(path, std::string("[Adv]\nSoundEnabled=") + c.text + "\nAutoOnSelfFly=" + c.text + "\n");
         LoadOptions(path);
         EXPECT_EQ(OptionValues.cbSoundEnabled, c.held);
@@ -607,7 +599,7 @@ TEST_F(OptionsFile, TheFourViewKeysGiveTheSortMode)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.doSort << c.byMast << c.byDost << c.otdel);
-        ResetAll();
+        ResetProgramState();
         WriteIni(path, "[View]\nDoSort=" + std::to_string(c.doSort) + "\nByMast=" + std::to_string(c.byMast) +
                            "\nByDost=" + std::to_string(c.byDost) + "\nOtdelKozir=" + std::to_string(c.otdel) + "\n");
         LoadOptions(path);
@@ -631,7 +623,7 @@ TEST_F(OptionsFile, FramesPerSecondBecomeTheFrameTimeAndComeBack)
     } cases[] = {{7, 142}, {25, 40}, {30, 33}, {1, 1000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cadrSec);
-        ResetAll();
+        ResetProgramState();
         table.AnimInterval = 0;
         WriteIni(path, "[Animate]\nCadrSec=" + std::to_string(c.cadrSec) + "\n");
         LoadOptions(path);
@@ -679,7 +671,7 @@ TEST_F(OptionsFile, AComputerPlayerRenamedInTheFileKeepsHisGamesFromStartToStart
     WriteIni(path, "[Game]\nAI1Name=Лиса\n[Score]\nName1=Бивис\nWins1=30\nLoses1=20\nGames1=50\n");
     for (int start = 0; start < 3; ++start) {
         SCOPED_TRACE(start);
-        ResetAll();
+        ResetProgramState();
         LoadOptions(path);
         ApplyAndFollow();
         EXPECT_EQ(Seats[1], (TGamerStat{"Лиса", "", 30 + start, 20, 50 + start}));
@@ -720,7 +712,7 @@ TEST_F(OptionsFile, SpyIsReadFromDebugAndNeverWritten)
     SaveOptions(path);
     EXPECT_EQ(FileValue(path, "Debug", "Spy"), "1") << "the program never removes it";
 
-    ResetAll();
+    ResetProgramState();
     WriteIni(path, "[Debug]\nSpy=0\n");
     Spy = true;
     LoadOptions(path);
@@ -753,7 +745,7 @@ TEST_F(OptionsFile, ComputerNamesTheFileCannotHoldAreWrittenWithQuestionMarks)
     };
     for (const auto& [typed, written] : cases) {
         SCOPED_TRACE(written);
-        ResetAll();
+        ResetProgramState();
         OptionValues.edAI1Name = typed;
         ApplyAndFollow();
         SaveOptions(path);
@@ -841,7 +833,7 @@ TEST_F(OptionsFile, ARuleChangeDuringAGameAsksWhetherToStartAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.running << ' ' << c.gamerCard << ' ' << c.zaRazStart << ' '
                                         << static_cast<int>(c.answer));
-        ResetAll();
+        ResetProgramState();
         table.Messages.clear();
         table.NewGameRequested = false;
         table.Answers = {c.answer};
@@ -882,7 +874,7 @@ TEST_F(OptionsFile, ApplyingTellsWhetherTheDealingRulesChangedAndLeavesTheGameAl
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gamerCard << ' ' << c.zaRazStart);
-        ResetAll();
+        ResetProgramState();
         table.Messages.clear();
         table.TableColorApplied = 0;
         table.NewGameRequested = false;
@@ -952,7 +944,7 @@ TEST_F(OptionsFile, RestoreShowsEachSortModeInTheFourControls)
         {3, true, true, false, true},    {4, true, false, true, true},
     };
     for (const auto& c : cases) {
-        SortMode = static_cast<std::uint8_t>(c.mode);
+        SortMode = static_cast<TSortMode>(c.mode);
         RestoreOptions();
         EXPECT_EQ(OptionValues.cbDoSort, c.doSort) << c.mode;
         EXPECT_EQ(OptionValues.rbByMast(), c.byMast) << c.mode;
@@ -987,7 +979,7 @@ TEST_F(OptionsFile, PlainTextPasswordsStillLogInAndAreSavedAsHashes)
 
     // Hashed once: the next saves write the same bytes.
     const std::string bytes = ReadBytes(path);
-    ResetAll();
+    ResetProgramState();
     LoadOptions(path);
     EXPECT_TRUE(PasswordMatches(TopRow(1).Pass, "qwerty"));
     SaveOptions(path);
@@ -1155,7 +1147,7 @@ TEST_F(OptionsFile, SomethingOtherThanAFileInItsPlaceIsToldAtStartAndLeftAlone)
         EXPECT_EQ(StartAndQuitOverUnreadable(table, at), "") << what;
         EXPECT_EQ(place.Entries(), std::vector<std::string>{"kavenda3.INI"}) << what;
         EXPECT_EQ(fs::is_directory(at), std::string(what) == "folder");
-        ResetAll();
+        ResetProgramState();
     }
 }
 

@@ -28,7 +28,7 @@ TEST(Settings, DefaultsAtStartAndAfterReset)
         EXPECT_FALSE(AutoOnSelfFly);
         EXPECT_FALSE(Spy);
         // Change everything, then reset.
-        mGamerCard = 9, ZaRazStart = 1, HintBySelecting = false, AskBreakGame = false, SortMode = 0;
+        mGamerCard = 9, ZaRazStart = 1, HintBySelecting = false, AskBreakGame = false, SortMode = smUnsorted;
         Table = 1, Ramka = 2, TopOnStart = false, AnimateMoving = false, FrameTime = 5, MoveVelocity = 7;
         AnimatePerevorot = false, mIntTrans = 1, AnimateSelecting = false, SoundEnabled = false;
         AutoOnFly = false, MouseStopDelay = 3, AutoOnSelfFly = true, Spy = true;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
@@ -21,11 +22,8 @@ protected:
 
     void SetUp() override
     {
-        ResetSettings();
+        ResetProgramState();
         TopOnStart = false;  // no top ten before the window: nobody would close it
-        OptionValues = TOptionValues();
-        ResetRecords();
-        ResetCardState();
         table = std::make_unique<TCardTable>();
         table->Settings = {folder.File("kavenda3.INI"), ""};
         ASSERT_TRUE(table->FormShow());
@@ -33,11 +31,6 @@ protected:
     void TearDown() override
     {
         table.reset();
-        GameRunning = false;
-        CardGame = TDurak();
-        ResetCardState();
-        ResetSettings();
-        ResetRecords();
-        OptionValues = TOptionValues();
+        ResetProgramState();
     }
 };

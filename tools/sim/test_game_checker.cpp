@@ -5,6 +5,7 @@
 
 #include "game/untFixedDeck.h"
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "settings/untOptions.h"
 #include "tools/sim/untGameChecker.h"
 #include "tools/sim/untSimTable.h"
@@ -33,14 +34,12 @@ protected:
 
     void SetUp() override
     {
-        ResetSettings();
+        ResetProgramState();
         SoundEnabled = false;
         AutoOnFly = false;
-        ResetCardState();
         table.Listener = this;
         CardTable = &table;
         SetRandomSource(&deck);
-        Loser = NoSeat;
         CardGame.Setup();
         CardGame.StartBout();
         ASSERT_TRUE(problems.empty()) << problems.front();
@@ -52,11 +51,9 @@ protected:
     void TearDown() override
     {
         CardGame.Finish();
-        CardGame.State = gsOver;
         CardTable = nullptr;
         SetRandomSource(nullptr);
-        ResetSettings();
-        Loser = NoSeat;
+        ResetProgramState();
     }
 
     TGamer& Hand(int seat) { return *Gamers[seat]; }

@@ -84,7 +84,7 @@ bool TGameChecker::Fail(std::string text)
 
 bool TGameChecker::StateShown()
 {
-    const std::uint8_t state = CardGame.State;
+    const TGameState state = CardGame.State;
     if (state == gsNewGame) {
         // Setup: the holders are new and empty; the shuffle comes next.
         Moves = 0;
@@ -113,7 +113,7 @@ bool TGameChecker::StateShown()
         if (!TakeSnapshot() || !CheckPlacesAndOrder())
             return false;
         if (state != gsDealing)
-            return Fail("after the shuffle the state is " + std::to_string(state) + ", not the deal");
+            return Fail("after the shuffle the state is " + GameStateName(state) + ", not the deal");
         if (Now.Counts[hDeck] != CardCount)
             return Fail("after the shuffle the deck holds " + std::to_string(Now.Counts[hDeck]) + " cards");
         const std::uint8_t trump = CardSuit(Now.DeckCards[0]);
@@ -190,7 +190,7 @@ bool TGameChecker::CheckPlacesAndOrder()
     return true;
 }
 
-bool TGameChecker::CheckTable(std::uint8_t state)
+bool TGameChecker::CheckTable(TGameState state)
 {
     const std::int32_t n = Now.Counts[hTable];
     const auto& table = Now.TableCards;
@@ -228,7 +228,7 @@ bool TGameChecker::CheckTable(std::uint8_t state)
         break;
     }
     if (!wanted)
-        return Fail("state " + std::to_string(state) + " with " + std::to_string(n) + " cards on the table");
+        return Fail(GameStateName(state) + " with " + std::to_string(n) + " cards on the table");
     return true;
 }
 
@@ -239,8 +239,8 @@ bool TGameChecker::CheckMove()
         if (Now.Where[card] != Last.Where[card])
             MovedCards[moved++] = {static_cast<TCard>(card), Last.Where[card], Now.Where[card]};
 
-    const int from = Last.State;
-    const int to = Now.State;
+    const TGameState from = Last.State;
+    const TGameState to = Now.State;
     if (from == gsDealing && to == gsNewBout)
         return CheckDeal(moved);
     if ((from == gsDecide || from == gsTake) && to == gsDealing)
@@ -264,7 +264,7 @@ bool TGameChecker::CheckMove()
             return Fail("cards moved after the end of the game");
         return true;
     }
-    return Fail("the state went from " + std::to_string(from) + " to " + std::to_string(to));
+    return Fail("the state went from " + GameStateName(from) + " to " + GameStateName(to));
 }
 
 bool TGameChecker::CheckDeal(int moved)
@@ -373,7 +373,7 @@ bool TGameChecker::CheckDefence(int moved)
     if ((Now.State == gsAttack) != goOn)
         return Fail("after a cover with " + std::to_string(Now.Counts[hTable]) + " cards on the table and " +
                     std::to_string(Now.Counts[Last.Defender]) + " in the defender's hand the state is " +
-                    std::to_string(Now.State));
+                    GameStateName(Now.State));
     if (Now.Attacker != Last.Attacker)
         return Fail("a cover changed the attacker");
     return true;
@@ -386,7 +386,7 @@ bool TGameChecker::CheckGiveUp(int moved)
     const std::int32_t holding = Now.Counts[Last.Defender];
     if (Now.ThrowInLeft != holding - 1 || (Now.State == gsThrowIn) != (Now.ThrowInLeft > 0))
         return Fail("a defender giving up with " + std::to_string(holding) + " cards allows " +
-                    std::to_string(Now.ThrowInLeft) + " throw-ins in state " + std::to_string(Now.State));
+                    std::to_string(Now.ThrowInLeft) + " throw-ins in " + GameStateName(Now.State));
     GaveUpHolding = holding;
     ThrownIn = 0;
     return true;
@@ -436,7 +436,7 @@ bool TGameChecker::CheckThrowIn(int moved)
         return Fail("a throw-in left ThrowInLeft at " + std::to_string(Now.ThrowInLeft) + " from " +
                     std::to_string(Last.ThrowInLeft));
     if (Now.ThrowInLeft <= 0 && Now.State != gsTake)
-        return Fail("no more throw-ins are allowed but the state is " + std::to_string(Now.State));
+        return Fail("no more throw-ins are allowed but the state is " + GameStateName(Now.State));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/untGame.h"
 #include "game/untTypes.h"
 
 class TGameChecker {
@@ -44,7 +45,7 @@ private:
         std::array<std::int32_t, 6> Counts{};
         std::array<TCard, CardCount> DeckCards{};
         std::array<TCard, CardCount> TableCards{};
-        std::uint8_t State = 0;
+        TGameState State = gsNewGame;
         std::uint8_t Leader = 255, Attacker = 255, Defender = 255;
         std::int32_t ThrowInLeft = 0;
     };
@@ -63,7 +64,7 @@ private:
     bool Fail(std::string text);
     bool TakeSnapshot();
     bool CheckPlacesAndOrder();
-    bool CheckTable(std::uint8_t state);
+    bool CheckTable(TGameState state);
     bool CheckMove();
     bool CheckDeal(int moved);
     bool CheckBoutEnd(int moved);

@@ -123,8 +123,8 @@ bool TSeatMouse::OnEvents(std::int64_t moves)
                     (Intent.Card >= 0 ? CardText(static_cast<TCard>(Intent.Card)) + " (" +
                                             std::to_string(Intent.Card) + ")"
                                       : std::string("no card")) +
-                    " at (" + std::to_string(Intent.X) + ", " + std::to_string(Intent.Y) + ") in state " +
-                    std::to_string(CardGame.State) + " and nothing happened");
+                    " at (" + std::to_string(Intent.X) + ", " + std::to_string(Intent.Y) + ") in " +
+                    GameStateName(CardGame.State) + " and nothing happened");
     }
     if (Phase == TPhase::Moved && moves == MovesAtPhase) {
         // The mouse rests on the spot: check what the player sees, then click.
@@ -175,7 +175,7 @@ bool TSeatMouse::StateShown()
     if (!AwaitingMove || !CardGame.ClickPending || !Checking)
         return true;
     AwaitingMove = false;
-    const std::uint8_t state = CardGame.State;
+    const TGameState state = CardGame.State;
     bool meant = true;
     switch (Intent.Aim) {
     case TAim::HandCard: {
@@ -204,8 +204,8 @@ bool TSeatMouse::StateShown()
         break;
     }
     if (!meant)
-        return Fail(DescribeClick() + " in state " + std::to_string(ClickState) + " and the engine went to state " +
-                    std::to_string(state) + " with another move than the click means");
+        return Fail(DescribeClick() + " in " + GameStateName(ClickState) + " and the engine went to " +
+                    GameStateName(state) + " with another move than the click means");
     return true;
 }
 
@@ -411,7 +411,7 @@ bool TSeatMouse::ExpectGlanceHint()
     const TCursor cursor = playable ? TCursor::HandPoint : TCursor::No;
     if (table->Cursor != cursor || table->ActiveCard != active)
         return Fail("with the mouse over " + CardText(static_cast<TCard>(GlancedCard)) + ", which " +
-                    (playable ? "may" : "may not") + " be played in state " + std::to_string(CardGame.State) +
+                    (playable ? "may" : "may not") + " be played in " + GameStateName(CardGame.State) +
                     ", the cursor is " + CursorName(table->Cursor) + " and the active card " +
                     std::to_string(table->ActiveCard));
     return true;
@@ -439,7 +439,7 @@ bool TSeatMouse::ExpectHint()
     }
     if (table->Cursor != cursor || table->ActiveCard != active)
         return Fail("with the mouse at (" + std::to_string(Intent.X) + ", " + std::to_string(Intent.Y) +
-                    ") in state " + std::to_string(CardGame.State) + " the cursor is " + CursorName(table->Cursor) +
+                    ") in " + GameStateName(CardGame.State) + " the cursor is " + CursorName(table->Cursor) +
                     " and the active card " + std::to_string(table->ActiveCard) + "; expected " +
                     CursorName(cursor) + " and " + std::to_string(active));
     return true;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/untGame.h"
 #include "game/untRandom.h"
 #include "game/untWindowOps.h"
 
@@ -77,7 +78,7 @@ private:
     // The click waits for its move to show; the state it was made in, and
     // seat 0's cards and the discard pile's then.
     bool AwaitingMove = false;
-    std::uint8_t ClickState = 0;
+    TGameState ClickState = gsNewGame;
     std::int32_t HandCount = 0;
     std::int32_t DiscardCount = 0;
 

@@ -4,6 +4,7 @@
 
 #include "base/untCodePage.h"
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 
@@ -66,7 +67,7 @@ const char* PolicyName(TSeatPolicy policy)
 
 TSimulator::TSimulator(const TSimOptions& options) : Options(options)
 {
-    ResetSettings();
+    ResetProgramState();
     // Nothing to hear, no hover clicks (they follow the clock), no hop of
     // the active card.
     SoundEnabled = false;
@@ -74,9 +75,7 @@ TSimulator::TSimulator(const TSimOptions& options) : Options(options)
     AnimateSelecting = false;
     mGamerCard = Options.Cards;
     ZaRazStart = Options.Portion;
-    ResetRecords();
     Seats[hHuman].Name = std::string(DefaultNames[hHuman]);
-    ResetCardState();
 
     Table.KeepDebug = Options.Trace || Options.KeepDebug;
     Table.KeepLabels = false;  // nothing here looks at them
