@@ -92,6 +92,29 @@ protected:
 
     static int Pos(int seat, TCard card) { return Gamers[seat]->IndexOf(card); }
 
+    // Lays out a game in progress with the given hands and deck (bottom card
+    // first) and the trump suit; Leader and Attacker are `attacker`. The
+    // sounds and moves of the set-up are forgotten.
+    void Lay(const std::array<std::vector<TCard>, 3>& hands, const std::vector<TCard>& deck, int trump, int attacker,
+             int defender)
+    {
+        TrumpSuit = static_cast<std::uint8_t>(trump);
+        CreateGameHolders(table.Width, table.Height);
+        for (int c = 0; c < CardCount; ++c)
+            CardSprites[c].Place = {0, 0, CardWidth, CardHeight};
+        for (const TCard c : deck)
+            Deck->Add(c);
+        for (int seat = 0; seat < 3; ++seat)
+            for (const TCard c : hands[seat])
+                Gamers[seat]->Add(c);
+        GameRunning = true;
+        Leader = Attacker = static_cast<std::uint8_t>(attacker);
+        Defender = static_cast<std::uint8_t>(defender);
+        CardGame.SetState(gsAttack);
+        sounds.Played.clear();
+        table.Moves.clear();
+    }
+
     std::string Effect(int index) const { return ExecutableFolder() + std::string(EffectNames[index]) + ".WAV"; }
 
     int CountEffect(int index) const

@@ -35,25 +35,6 @@ TEST(MoveText, RefusesWhatIsNoMove)
 
 class Moves : public EngineTest {
 protected:
-    void Lay(const std::array<std::vector<TCard>, 3>& hands, const std::vector<TCard>& deck, int attacker,
-             int defender)
-    {
-        TrumpSuit = 3;  // hearts
-        CreateGameHolders(table.Width, table.Height);
-        for (int c = 0; c < CardCount; ++c)
-            CardSprites[c].Place = {0, 0, CardWidth, CardHeight};
-        for (const TCard c : deck)
-            Deck->Add(c);
-        for (int seat = 0; seat < 3; ++seat)
-            for (const TCard c : hands[seat])
-                Gamers[seat]->Add(c);
-        GameRunning = true;
-        Leader = Attacker = static_cast<std::uint8_t>(attacker);
-        Defender = static_cast<std::uint8_t>(defender);
-        CardGame.SetState(gsAttack);
-        table.Moves.clear();
-    }
-
     static std::map<TCard, std::uint8_t> Holders()
     {
         std::map<TCard, std::uint8_t> where;
@@ -121,7 +102,7 @@ TEST_F(Moves, EveryMoveOfABoutIsReportedOnceAndAccountsForEveryCard)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lay(c.hands, c.deck, 0, 1);
+        Lay(c.hands, c.deck, 3, 0, 1);  // hearts are trumps
         auto model = Holders();
         c.play();
         EXPECT_EQ(table.Moves, c.expected);
