@@ -2,6 +2,13 @@
 // as a small state machine, turns the human's mouse records into moves, lets
 // the computer players act, and records the result. The engine globals below
 // belong to the game in progress and are read by the computer players' step.
+//
+// TDurak's methods live in five files, one part of the game each:
+//   untGame.cpp          the set-up: holders, shuffle, dealing, first attacker
+//   untBout.cpp          a bout: the moves, the rule checks, the status line
+//   untHumanMoves.cpp    the human's mouse, clicks and hover clicks; options
+//   untComputerTurn.cpp  the computer seats' turn
+//   untPlay.cpp          the game loop and the end of a game
 #pragma once
 
 #include <array>
@@ -54,6 +61,25 @@ public:
 
 struct TOptionsChange;
 
+// What a click of the human means, by the state of the game and the spot.
+enum class TClick : std::uint8_t {
+    None,      // not his turn: the click is not even heard
+    Refused,   // his turn, but a click there means nothing now
+    PlayCard,  // a card of his hand: lead, throw in or cover with it
+    Pass,      // a pile while he attacks or throws in: nothing more to add
+    GiveUp,    // a card of the table while he defends: the table will be his
+    Take,      // a card of the covered table: he takes it
+    Discard,   // a pile under the covered table: it goes to the discard pile
+};
+
+// The meaning of a click in `state` on the spot: `handPosition` is the
+// position in the human's hand of the card under the mouse (-1 when there is
+// none there), `area` the HitArea of the point, `overCard` whether any card
+// is under the mouse. Once every attack card is covered the decision goes by
+// the area alone, so there a card of the hand does not count.
+TClick ClickMeaning(TGameState state, bool humanAttacks, bool humanDefends, int handPosition, int area,
+                    bool overCard);
+
 class TDurak : public TCardGame {
 public:
     TGameState State = gsOver;
@@ -63,16 +89,17 @@ public:
     // Seconds of the day at which the hover periods began, -1 none.
     std::int32_t AreaSince = -1, CardSince = -1, SameCardSince = -1;
 
+    // The game loop (untPlay.cpp).
     void Play() override;
     void Finish() override;
 
-    // Setting a game up.
+    // Setting a game up (untGame.cpp).
     void Setup();
     void Shuffle();
     void Deal();
     void ChooseFirstAttacker();
 
-    // A bout.
+    // A bout (untBout.cpp).
     void SetState(TGameState value);
     void StartBout();
     void Attack(int seat, int position);
@@ -80,10 +107,16 @@ public:
     void ThrowIn(int seat, int position);
     void TakeOrDiscard(int seat, bool take);
 
-    // The human's mouse. CheckHover returns whether a period fell due.
+    // The human's mouse (untHumanMoves.cpp). CheckHover returns whether a
+    // period fell due.
     void HandleMouseMove(int card, int x, int y);
     void HandleClick(int card, int x, int y);
     bool CheckHover();
+    // What a click now with `card` under the mouse at (x, y) would do.
+    TClick ClickAt(int card, int x, int y) const;
+    // Whether the card at this position of the human's hand may be played
+    // now by the rules of the state (whoever's turn it is).
+    bool HumanMayPlay(int position) const;
     // Passes for the human when he is to lead or add a card and holds none;
     // returns whether it did.
     bool PassWithEmptyHand();
@@ -100,10 +133,11 @@ public:
     // due, or -1 when none can without another mouse move.
     int HoverWakeDelay() const;
 
-    // A computer seat's turn; returns whether it was a computer's turn.
+    // A computer seat's turn; returns whether it was a computer's turn
+    // (untComputerTurn.cpp).
     bool ComputerStep();
 
-    // The end of a game.
+    // The end of a game (untPlay.cpp).
     void UpdateStats(int seat, int wins, int losses);
     void ShowLoser(int seat);
 
@@ -112,10 +146,14 @@ private:
     // every card has been dealt.
     bool DeckFilled = false;
 
-    // One pass of the game loop; returns whether it handled anything.
+    // One pass of the game loop; returns whether it handled anything
+    // (untPlay.cpp, with the end of a game).
     bool LoopPass();
     void GameOver();
     void AbortEnding();
+    // Makes the move a click means; `position` is the card's for PlayCard
+    // (untHumanMoves.cpp).
+    void PerformClick(TClick click, int position);
 };
 
 // --- The module's state. ---

@@ -1,8 +1,10 @@
 // The human's side of the engine: what the pending mouse records of the table
-// window mean. A move picks the active card and the cursor and keeps the
-// hover times; a click is turned into a move by the state; resting the mouse
-// long enough acts as a click (the hover check). The window only records the
-// mouse, so all of this runs on the game loop, never inside a mouse handler.
+// window mean. What a click means on each spot in each state is written once
+// (ClickMeaning); the mouse move shows it (the active card and the cursor)
+// and keeps the hover times, a click carries it out, and resting the mouse
+// long enough acts as a click there (the hover check). The window only
+// records the mouse, so all of this runs on the game loop, never inside a
+// mouse handler. Following changed options ends the file.
 #include "game/untGame.h"
 
 #include "game/untClock.h"
@@ -77,6 +79,55 @@ int HitArea(int x, int y)
     return hNone;
 }
 
+TClick ClickMeaning(TGameState state, bool humanAttacks, bool humanDefends, int handPosition, int area,
+                    bool overCard)
+{
+    const bool onTableCard = area == hTable && overCard;
+    switch (state) {
+    case gsAttack:
+    case gsThrowIn:
+        if (!humanAttacks)
+            return TClick::None;
+        if (handPosition >= 0)
+            return TClick::PlayCard;
+        return IsPile(area) ? TClick::Pass : TClick::Refused;
+    case gsDefend:
+        if (!humanDefends)
+            return TClick::None;
+        if (handPosition >= 0)
+            return TClick::PlayCard;
+        return onTableCard ? TClick::GiveUp : TClick::Refused;
+    case gsDecide:
+        if (!humanDefends)
+            return TClick::None;
+        if (IsPile(area))
+            return TClick::Discard;
+        return onTableCard ? TClick::Take : TClick::Refused;
+    default:
+        return TClick::None;
+    }
+}
+
+TClick TDurak::ClickAt(int card, int x, int y) const
+{
+    return ClickMeaning(State, Attacker == hHuman, Defender == hHuman, HumanPosition(card), HitArea(x, y),
+                        IsCard(card));
+}
+
+bool TDurak::HumanMayPlay(int position) const
+{
+    switch (State) {
+    case gsAttack:
+        return CanAttack(hHuman, position);
+    case gsThrowIn:
+        return CanThrowIn(hHuman, position);
+    case gsDefend:
+        return CanDefend(hHuman, position);
+    default:
+        return false;
+    }
+}
+
 void TDurak::HandleMouseMove(int card, int x, int y)
 {
     const bool overCard = IsCard(card);
@@ -87,11 +138,7 @@ void TDurak::HandleMouseMove(int card, int x, int y)
         // With the hint on, only a card that the current move would accept
         // lights up; a position outside the hand would read as a pass, so it
         // never counts as playable.
-        bool playable = !HintBySelecting;
-        if (!playable && p >= 0) {
-            playable = (State == gsAttack && CanAttack(hHuman, p)) || (State == gsThrowIn && CanThrowIn(hHuman, p)) ||
-                       (State == gsDefend && CanDefend(hHuman, p));
-        }
+        const bool playable = !HintBySelecting || (p >= 0 && HumanMayPlay(p));
         if (playable) {
             cursor = TCursor::HandPoint;
             Highlight(card);
@@ -127,27 +174,22 @@ void TDurak::HandleMouseMove(int card, int x, int y)
         HoverCard = static_cast<std::int8_t>(overCard ? card : -1);
     }
 
-    // Where a click would do something now, the cursor says what: the stack
-    // over the deck, the table's arrow over its cards, the hand over the pile.
-    // A large hand reaches into the table's area; while a move is to be made a
-    // click on a card of the hand plays that card wherever it lies (or is
-    // refused), so there the hand's own cursor stays. Only the decision to
-    // take or discard goes by the area alone, as its click does.
-    const bool handCard = HumanPosition(card) >= 0;
-    bool clickable = false;
-    if ((State == gsAttack || State == gsThrowIn) && Attacker == hHuman)
-        clickable = IsPile(a) && !handCard;
-    else if (State == gsDefend && Defender == hHuman)
-        clickable = a == hTable && overCard && !handCard;
-    else if (State == gsDecide && Defender == hHuman)
-        clickable = IsPile(a) || (a == hTable && overCard);
-    if (clickable) {
-        if (a == hDeck)
-            cursor = TCursor::MultiDrag;
-        else if (a == hTable)
-            cursor = TCursor::SizeNS;
-        else
-            cursor = TCursor::HandPoint;
+    // Where a click would do something besides playing a card, the cursor
+    // says what: the stack over the deck, the table's arrow over its cards,
+    // the hand over the discard pile. Over a card of the hand that a click
+    // would play (a large hand reaches into the table's area), the hand's own
+    // cursor stays.
+    switch (ClickAt(card, x, y)) {
+    case TClick::Pass:
+    case TClick::Discard:
+        cursor = a == hDeck ? TCursor::MultiDrag : TCursor::HandPoint;
+        break;
+    case TClick::GiveUp:
+    case TClick::Take:
+        cursor = TCursor::SizeNS;
+        break;
+    default:
+        break;
     }
 
     ShowCursor(cursor);
@@ -155,53 +197,39 @@ void TDurak::HandleMouseMove(int card, int x, int y)
 
 void TDurak::HandleClick(int card, int x, int y)
 {
-    const int p = HumanPosition(card);
-    const int a = HitArea(x, y);
-    const bool overCard = IsCard(card);
+    PerformClick(ClickAt(card, x, y), HumanPosition(card));
+}
 
-    // Outside the human's turn a click means nothing and is not even heard.
-    switch (State) {
-    case gsAttack:
-        if (Attacker != hHuman)
-            return;
-        if (p >= 0)
-            Attack(hHuman, p);
-        else if (IsPile(a))
-            Attack(hHuman, -1);  // nothing more to add
-        else
-            PlayEffect(efHodErr);
+void TDurak::PerformClick(TClick click, int position)
+{
+    switch (click) {
+    case TClick::None:  // outside the human's turn a click is not even heard
         return;
-    case gsThrowIn:
-        if (Attacker != hHuman)
-            return;
-        if (p >= 0)
-            ThrowIn(hHuman, p);
-        else if (IsPile(a))
+    case TClick::Refused:
+        PlayEffect(efHodErr);
+        return;
+    case TClick::PlayCard:
+        if (State == gsAttack)
+            Attack(hHuman, position);
+        else if (State == gsThrowIn)
+            ThrowIn(hHuman, position);
+        else
+            Defend(hHuman, position);
+        return;
+    case TClick::Pass:
+        if (State == gsAttack)
+            Attack(hHuman, -1);
+        else
             ThrowIn(hHuman, -1);
-        else
-            PlayEffect(efHodErr);
         return;
-    case gsDefend:
-        if (Defender != hHuman)
-            return;
-        if (p >= 0)
-            Defend(hHuman, p);
-        else if (a == hTable && overCard)
-            Defend(hHuman, -1);  // giving up: the cards on the table are his
-        else
-            PlayEffect(efHodErr);
+    case TClick::GiveUp:
+        Defend(hHuman, -1);
         return;
-    case gsDecide:
-        if (Defender != hHuman)
-            return;
-        if (IsPile(a))
-            TakeOrDiscard(hHuman, false);
-        else if (a == hTable && overCard)
-            TakeOrDiscard(hHuman, true);
-        else
-            PlayEffect(efHodErr);
+    case TClick::Take:
+        TakeOrDiscard(hHuman, true);
         return;
-    default:
+    case TClick::Discard:
+        TakeOrDiscard(hHuman, false);
         return;
     }
 }
@@ -236,49 +264,25 @@ bool TDurak::CheckHover()
     if (sameCardDue)
         SameCardSince = -1;
 
-    const bool selfFly = AutoOnSelfFly && HoverArea == hHuman && sameCardDue;
-    switch (State) {
-    case gsAttack:
-        if (Attacker != hHuman)
-            break;
-        if (IsPile(HoverArea)) {
-            // Resting on a pile over an empty table is no pass; it is ignored
-            // rather than answered with the refusal sound.
-            if (areaDue && !TableEmpty())
-                Attack(hHuman, -1);
-        } else if (selfFly) {
-            Attack(hHuman, HumanPosition(HoverCard));
-        }
-        break;
-    case gsThrowIn:
-        if (Attacker != hHuman)
-            break;
-        if (IsPile(HoverArea) && areaDue)
-            ThrowIn(hHuman, -1);
-        else if (selfFly)
-            ThrowIn(hHuman, HumanPosition(HoverCard));
-        break;
-    case gsDefend:
-        if (Defender != hHuman)
-            break;
-        if (HoverArea == hTable && cardDue)
-            Defend(hHuman, -1);
-        else if (selfFly)
-            Defend(hHuman, HumanPosition(HoverCard));
-        break;
-    case gsDecide:
-        if (Defender != hHuman)
-            break;
-        if (IsPile(HoverArea)) {
-            if (areaDue)
-                TakeOrDiscard(hHuman, false);
-        } else if (HoverArea == hTable && cardDue) {
-            TakeOrDiscard(hHuman, true);
-        }
-        break;
-    default:
-        break;
-    }
+    // A due period acts as a click on its spot: resting on a pile as a click
+    // on the pile, on the table's cards as a click on one of them, on the
+    // same card of the hand (when that is switched on) as a click on it.
+    TClick click = TClick::None;
+    const int position = HumanPosition(HoverCard);
+    const bool humanAttacks = Attacker == hHuman;
+    const bool humanDefends = Defender == hHuman;
+    if (IsPile(HoverArea) && areaDue)
+        click = ClickMeaning(State, humanAttacks, humanDefends, -1, HoverArea, false);
+    else if (HoverArea == hTable && cardDue)
+        click = ClickMeaning(State, humanAttacks, humanDefends, -1, hTable, true);
+    else if (AutoOnSelfFly && HoverArea == hHuman && sameCardDue)
+        click = ClickMeaning(State, humanAttacks, humanDefends, position, hHuman, true);
+    // A rest is no click the player chose: where a click would be refused,
+    // or would pass over an empty table, resting does nothing, without the
+    // refusal sound.
+    const bool passOverEmptyTable = click == TClick::Pass && State == gsAttack && TableEmpty();
+    if (click != TClick::Refused && !passOverEmptyTable)
+        PerformClick(click, position);
     return areaDue || cardDue || sameCardDue;
 }
 

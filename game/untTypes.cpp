@@ -1,5 +1,7 @@
 #include "game/untTypes.h"
 
+#include <algorithm>
+
 #include "game/untSound.h"
 #include "settings/untOptions.h"
 
@@ -36,6 +38,44 @@ void ResetCardState()
     DrawOrder = IdentityOrder();
 }
 
+TRect Intersection(const TRect& a, const TRect& b)
+{
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+bool Intersects(const TRect& a, const TRect& b)
+{
+    return !Intersection(a, b).IsEmpty();
+}
+
+TRect Union(const TRect& a, const TRect& b)
+{
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+int CardAt(std::int32_t x, std::int32_t y, int hoppingAtRest)
+{
+    for (int k = CardCount - 1; k >= 0; --k) {
+        const TCard c = DrawOrder[k];
+        const TCardSprite& s = CardSprites[c];
+        if (!(s.Flags & sfShown))
+            continue;
+        if (s.Place.Contains(x, y))
+            return c;
+        if (c == hoppingAtRest && s.Holder == hHuman && (s.Flags & sfMoving)) {
+            TRect rest = s.Place;
+            if (s.Flags & sfLifted)
+                MoveRectTo(rest, s.StartX, s.StartY);
+            else
+                MoveRectTo(rest, s.TargetX, s.TargetY);
+            if (rest.Contains(x, y))
+                return c;
+        }
+    }
+    return -1;
+}
 
 std::string CardResourceName(TCard card)
 {

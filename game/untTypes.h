@@ -49,7 +49,14 @@ struct TRect {
     std::int32_t Width() const { return Right - Left; }
     std::int32_t Height() const { return Bottom - Top; }
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    bool Contains(std::int32_t x, std::int32_t y) const { return Left <= x && x < Right && Top <= y && y < Bottom; }
 };
+
+// The part both rectangles cover; empty (IsEmpty) when they do not meet.
+TRect Intersection(const TRect& a, const TRect& b);
+bool Intersects(const TRect& a, const TRect& b);
+// The smallest rectangle holding both.
+TRect Union(const TRect& a, const TRect& b);
 
 // Moves the rectangle so that its top-left corner is at (x, y), keeping its size.
 inline void MoveRectTo(TRect& rect, std::int32_t x, std::int32_t y)
@@ -88,6 +95,12 @@ extern std::int32_t CardHeight;
 extern std::array<TCardSprite, CardCount> CardSprites;
 // Painting order: index 0 is painted first (bottom-most), 35 last.
 extern std::array<TCard, CardCount> DrawOrder;
+
+// The top-most shown card at the point, -1 for none: the card under the mouse.
+// The card `hoppingAtRest`, while it hops, is also found where it rests (the
+// start of its way up, the end of its way back): the hop uncovers the lowest
+// part of that place, and a mouse resting there must not lose the card.
+int CardAt(std::int32_t x, std::int32_t y, int hoppingAtRest = -1);
 
 // Back to the state at program start: no trump suit yet, the original card
 // size, nothing shown, the identity order.

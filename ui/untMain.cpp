@@ -492,39 +492,6 @@ void TCardTable::WaitForEvents(int maxMilliseconds)
 
 // --- The table area ---
 
-namespace {
-
-bool Contains(const TRect& r, int x, int y)
-{
-    return r.Left <= x && x < r.Right && r.Top <= y && y < r.Bottom;
-}
-
-}  // namespace
-
-int TCardTable::CardAt(int x, int y, bool activeAtRest) const
-{
-    for (int k = CardCount - 1; k >= 0; --k) {
-        const TCard c = DrawOrder[k];
-        const TCardSprite& s = CardSprites[c];
-        if (!(s.Flags & sfShown))
-            continue;
-        if (Contains(s.Place, x, y))
-            return c;
-        if (activeAtRest && c == ActiveCard && s.Holder == hHuman && (s.Flags & sfMoving)) {
-            // Where the card hops from and back to: the start of the way up,
-            // the end of the way back.
-            TRect rest = s.Place;
-            if (s.Flags & sfLifted)
-                MoveRectTo(rest, s.StartX, s.StartY);
-            else
-                MoveRectTo(rest, s.TargetX, s.TargetY);
-            if (Contains(rest, x, y))
-                return c;
-        }
-    }
-    return -1;
-}
-
 void TCardTable::AddDirtyRect(const TRect& rect)
 {
     Picture.AddDirtyRect(rect);
@@ -567,7 +534,7 @@ void TCardTable::FormMouseMove(int x, int y)
     // the jump uncovers the lowest part of that place, and a mouse resting
     // there would otherwise lose the card, find it again as it lands and make
     // it hop over and over.
-    CardGame.MoveCardAt = static_cast<std::int8_t>(CardAt(CardGame.MoveX, CardGame.MoveY, true));
+    CardGame.MoveCardAt = static_cast<std::int8_t>(CardAt(CardGame.MoveX, CardGame.MoveY, ActiveCard));
     CardGame.MovePending = true;
 }
 

@@ -91,10 +91,6 @@ public:
     void WaitForEvents(int maxMilliseconds) override;
 
     // --- the table area ---
-    // The topmost shown card at a point in table coordinates, -1 for none.
-    // With activeAtRest, the active card of the hand also covers its place at
-    // rest while it hops or moves.
-    int CardAt(int x, int y, bool activeAtRest = false) const;
     void AddDirtyRect(const TRect& rect);
     void FlushTable();
     void RebuildImage(int card);

@@ -5,23 +5,6 @@
 #include "ui/untCardImages.h"
 #include "ui/untMyDraw.h"
 
-bool Intersects(const TRect& a, const TRect& b)
-{
-    return !Intersection(a, b).IsEmpty();
-}
-
-TRect Intersection(const TRect& a, const TRect& b)
-{
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
-}
-
-TRect Union(const TRect& a, const TRect& b)
-{
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
 void TTablePicture::Create(int width, int height)
 {
     TableImage = QImage(width, height, QImage::Format_RGB32);

@@ -14,10 +14,6 @@
 #include "game/untTypes.h"
 #include "settings/untOptions.h"
 
-bool Intersects(const TRect& a, const TRect& b);
-TRect Intersection(const TRect& a, const TRect& b);
-TRect Union(const TRect& a, const TRect& b);
-
 class TTablePicture {
 public:
     QImage TableImage;

@@ -67,6 +67,59 @@ TEST(Rects, MoveRectToKeepsTheSize)
     EXPECT_TRUE((TRect{5, 5, 10, 4}).IsEmpty());
 }
 
+TEST(Rects, IntersectionUnionAndContainment)
+{
+    const TRect a{0, 0, 10, 10};
+    const TRect b{5, 8, 20, 30};
+    EXPECT_EQ(Intersection(a, b), (TRect{5, 8, 10, 10}));
+    EXPECT_EQ(Union(a, b), (TRect{0, 0, 20, 30}));
+    EXPECT_TRUE(Intersects(a, b));
+    EXPECT_FALSE(Intersects(a, {10, 0, 20, 10})) << "rectangles that only touch do not meet";
+    EXPECT_TRUE(a.Contains(0, 0));
+    EXPECT_TRUE(a.Contains(9, 9));
+    EXPECT_FALSE(a.Contains(10, 5)) << "the right edge is outside";
+    EXPECT_FALSE(a.Contains(5, 10)) << "so is the bottom edge";
+}
+
+class CardsUnderTheMouse : public ::testing::Test {
+protected:
+    void SetUp() override { ResetCardState(); }
+    void TearDown() override { ResetCardState(); }
+};
+
+TEST_F(CardsUnderTheMouse, TheTopmostShownCardIsFound)
+{
+    CardSprites[3] = {sfShown, {10, 10, 81, 106}};
+    CardSprites[7] = {sfShown, {40, 10, 111, 106}};
+    CardSprites[9] = {0, {200, 10, 271, 106}};
+    EXPECT_EQ(CardAt(50, 50), 7) << "card 7 comes later in the painting order";
+    std::swap(DrawOrder[3], DrawOrder[7]);
+    EXPECT_EQ(CardAt(50, 50), 3);
+    EXPECT_EQ(CardAt(10, 10), 3);
+    EXPECT_EQ(CardAt(111, 50), -1) << "the right edge is outside";
+    EXPECT_EQ(CardAt(20, 106), -1) << "so is the bottom edge";
+    EXPECT_EQ(CardAt(210, 50), -1) << "a card not shown is never found";
+}
+
+TEST_F(CardsUnderTheMouse, AHoppingCardOfTheHandIsAlsoFoundWhereItRests)
+{
+    // On its way up from (10, 250), now 8 pixels higher.
+    TCardSprite& hop = CardSprites[4];
+    hop = {sfShown | sfMoving | sfLifted, {10, 242, 81, 338}, hHuman, 10, 250, 10, 242};
+    EXPECT_EQ(CardAt(20, 340), -1) << "below the card as painted";
+    EXPECT_EQ(CardAt(20, 340, 4), 4) << "but inside its place at rest";
+    EXPECT_EQ(CardAt(20, 340, 5), -1) << "only the hopping card named keeps its place";
+    // On its way back down to (10, 250), still 8 pixels higher.
+    hop.Flags = sfShown | sfMoving;
+    hop.StartX = 10, hop.StartY = 242, hop.TargetX = 10, hop.TargetY = 250;
+    EXPECT_EQ(CardAt(20, 340, 4), 4);
+    hop.Flags = sfShown;
+    EXPECT_EQ(CardAt(20, 340, 4), -1) << "a card at rest has only its place";
+    hop.Flags = sfShown | sfMoving | sfLifted;
+    hop.Holder = hTable;
+    EXPECT_EQ(CardAt(20, 340, 4), -1) << "a card leaving the hand has only its place";
+}
+
 TEST(CardState, StartsWithIdentityOrderAndNothingShown)
 {
     CardSprites[3].Flags = sfShown;

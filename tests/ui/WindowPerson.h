@@ -44,7 +44,7 @@ private:
         const TRect& r = CardSprites[card].Place;
         const int y = (r.Top + r.Bottom) / 2;
         for (int x = r.Left; x < r.Right; ++x)
-            if (Table.CardAt(x, y) == card)
+            if (CardAt(x, y) == card)
                 return {x + Table.TableRect.Left, y + Table.TableRect.Top};
         return {(r.Left + r.Right) / 2 + Table.TableRect.Left, y + Table.TableRect.Top};
     }

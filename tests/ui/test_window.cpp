@@ -77,20 +77,6 @@ TEST_F(Window, TrumpLabelsAndTheTitle)
         EXPECT_FALSE(label->isHidden());
 }
 
-TEST_F(Window, CardAtFindsTheTopmostShownCard)
-{
-    CardSprites[3] = {sfShown, {10, 10, 81, 106}};
-    CardSprites[7] = {sfShown, {40, 10, 111, 106}};
-    CardSprites[9] = {0, {200, 10, 271, 106}};
-    EXPECT_EQ(table->CardAt(50, 50), 7) << "card 7 comes later in the painting order";
-    std::swap(DrawOrder[3], DrawOrder[7]);
-    EXPECT_EQ(table->CardAt(50, 50), 3);
-    EXPECT_EQ(table->CardAt(10, 10), 3);
-    EXPECT_EQ(table->CardAt(111, 50), -1) << "the right edge is outside";
-    EXPECT_EQ(table->CardAt(20, 106), -1) << "so is the bottom edge";
-    EXPECT_EQ(table->CardAt(210, 50), -1) << "a card not shown is never found";
-}
-
 TEST_F(Window, TheMouseIsRecordedOnlyDuringAGame)
 {
     CardSprites[5] = {sfShown, {10, 10, 81, 106}};

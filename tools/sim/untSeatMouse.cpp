@@ -10,30 +10,6 @@
 
 namespace {
 
-bool Contains(const TRect& r, int x, int y)
-{
-    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
-}
-
-// The top-most shown card at the point, -1 for none: what the window
-// reports as the card under the mouse.
-int CardAt(int x, int y)
-{
-    for (int i = CardCount - 1; i >= 0; --i) {
-        const TCard card = DrawOrder[i];
-        const TCardSprite& sprite = CardSprites[card];
-        if ((sprite.Flags & sfShown) && Contains(sprite.Place, x, y))
-            return card;
-    }
-    return -1;
-}
-
-TRect Intersect(const TRect& a, const TRect& b)
-{
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
-}
-
 // The part of the card's row through y that no card painted above it hides,
 // as far as the cards that overlap its edges tell: a neighbour painted above
 // covers either its right part (the next card of a row) or its left part.
@@ -56,20 +32,6 @@ TRect VisibleStrip(TCard card)
     return strip;
 }
 
-bool PlayableNow(int position)
-{
-    switch (CardGame.State) {
-    case gsAttack:
-        return CanAttack(hHuman, position);
-    case gsThrowIn:
-        return CanThrowIn(hHuman, position);
-    case gsDefend:
-        return CanDefend(hHuman, position);
-    default:
-        return false;
-    }
-}
-
 const char* CursorName(TCursor cursor)
 {
     switch (cursor) {
@@ -90,6 +52,21 @@ const char* CursorName(TCursor cursor)
 }
 
 }  // namespace
+
+TClick TSeatMouse::MeantClick(TAim aim)
+{
+    const bool deciding = CardGame.State == gsDecide;
+    switch (aim) {
+    case TAim::HandCard:
+        return TClick::PlayCard;
+    case TAim::Deck:
+    case TAim::DiscardPile:
+        return deciding ? TClick::Discard : TClick::Pass;
+    case TAim::TableCard:
+        return deciding ? TClick::Take : TClick::GiveUp;
+    }
+    return TClick::None;
+}
 
 bool TSeatMouse::Fail(std::string text)
 {
@@ -263,7 +240,7 @@ int TSeatMouse::ChoosePosition()
     case TSeatPolicy::First:
         return FirstPlayable();
     case TSeatPolicy::Random:
-        return RandomPlayable(PlayableNow(-1));
+        return RandomPlayable(CardGame.HumanMayPlay(-1));
     case TSeatPolicy::AI:
         return AIPosition();
     }
@@ -287,7 +264,7 @@ int TSeatMouse::FirstPlayable()
 {
     const int count = Gamers[hHuman]->Count;
     for (int p = 0; p < count; ++p)
-        if (PlayableNow(p))
+        if (CardGame.HumanMayPlay(p))
             return p;
     return -1;
 }
@@ -298,7 +275,7 @@ int TSeatMouse::RandomPlayable(bool mayPass)
     int n = 0;
     const int count = Gamers[hHuman]->Count;
     for (int p = 0; p < count; ++p)
-        if (PlayableNow(p))
+        if (CardGame.HumanMayPlay(p))
             legal[n++] = p;
     if (n == 0 || (mayPass && Random.Next(4) == 0))
         return -1;
@@ -331,22 +308,15 @@ bool TSeatMouse::AITake()
 bool TSeatMouse::Aim(TIntent& intent)
 {
     TRect region;
-    auto fits = [&intent](int x, int y) {
-        switch (intent.Aim) {
-        case TAim::HandCard:
-            return CardAt(x, y) == intent.Card;
-        case TAim::Deck:
-            return HitArea(x, y) == hDeck;
-        case TAim::DiscardPile:
-            return HitArea(x, y) == hDiscard;
-        case TAim::TableCard: {
-            // A card of the table must be the one under the mouse, not a
-            // card of the hand reaching into the table's area.
-            const int card = CardAt(x, y);
-            return HitArea(x, y) == hTable && card >= 0 && CardSprites[card].Holder == hTable;
-        }
-        }
-        return false;
+    // A card of the hand is aimed at where it is the card under the mouse
+    // (a glance at it may come in any state); any other spot where a click
+    // means the move chosen.
+    const TClick meant = MeantClick(intent.Aim);
+    auto fits = [&intent, meant](int x, int y) {
+        const int card = CardAt(x, y);
+        if (intent.Aim == TAim::HandCard)
+            return card == intent.Card;
+        return CardGame.ClickAt(card, x, y) == meant;
     };
     switch (intent.Aim) {
     case TAim::HandCard:
@@ -359,7 +329,7 @@ bool TSeatMouse::Aim(TIntent& intent)
         region = Discard->Area;
         break;
     case TAim::TableCard:
-        region = Intersect(CardSprites[intent.Card].Place, TableHolder->Area);
+        region = Intersection(CardSprites[intent.Card].Place, TableHolder->Area);
         break;
     }
 
@@ -406,7 +376,7 @@ bool TSeatMouse::ExpectGlanceHint()
     if (!table)
         return true;
     const int position = Gamers[hHuman]->IndexOf(static_cast<TCard>(GlancedCard));
-    const bool playable = !HintBySelecting || (position >= 0 && PlayableNow(position));
+    const bool playable = !HintBySelecting || (position >= 0 && CardGame.HumanMayPlay(position));
     const int active = playable ? GlancedCard : -1;
     const TCursor cursor = playable ? TCursor::HandPoint : TCursor::No;
     if (table->Cursor != cursor || table->ActiveCard != active)

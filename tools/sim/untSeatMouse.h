@@ -92,6 +92,8 @@ private:
     int AIPosition();
     bool AITake();
 
+    // What a click means for the spot aimed at, in the state now.
+    static TClick MeantClick(TAim aim);
     bool Aim(TIntent& intent);
     void PostMove(const TIntent& intent);
     bool ExpectHint();
