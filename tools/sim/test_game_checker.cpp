@@ -32,6 +32,12 @@ protected:
             problems.push_back(checker.Problem);
     }
 
+    void MoveMade(const TMove& move) override
+    {
+        if (!checker.MoveMade(move))
+            problems.push_back(checker.Problem);
+    }
+
     void SetUp() override
     {
         ResetProgramState();
