@@ -19,16 +19,27 @@ constexpr std::array<TCard, CardCount> ChosenDeck{20, 0,  1,  2,  3,  4,  5,  6,
                                                   25, 26, 27, 28, 29, 30, 31, 18, 32, 33, 34, 35};
 
 class CheckedGame : public ::testing::Test, TStateListener {
-protected:
+public:
     TSimTable table;
     TGameChecker checker;
     TSeededRandom after{3};
     TFixedDeck deck{ChosenDeck, table.Width, table.Height, after};
     std::vector<std::string> problems;
+    // States shown while a bout is in play, counted here independently of
+    // the checker.
+    std::int64_t boutStates = 0;
 
     void StateShown() override
     {
+        if (CardGame.State >= gsAttack)
+            ++boutStates;
         if (!checker.StateShown())
+            problems.push_back(checker.Problem);
+    }
+
+    void MoveMade(const TMove& move) override
+    {
+        if (!checker.MoveMade(move))
             problems.push_back(checker.Problem);
     }
 
@@ -66,6 +77,24 @@ protected:
             if (test(Hand(seat).Cards[p]))
                 return p;
         return -1;
+    }
+
+    // Plays the card from the seat's hand onto the table behind the engine's
+    // back, and hands over the record an engine would make of it.
+    void FakePlay(int seat, TCard card, TMoveKind kind)
+    {
+        const int position = Find(seat, [card](TCard c) { return c == card; });
+        ASSERT_GE(position, 0);
+        Hand(seat).MoveCard(position, *TableHolder);
+        table.MoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
+    }
+
+    // The first card in the seat's hand that passes the test.
+    template <typename Test>
+    TCard CardOf(int seat, Test test)
+    {
+        const int position = Find(seat, test);
+        return position < 0 ? NoCard : Hand(seat).Cards[position];
     }
 
     std::string Problems()
@@ -186,5 +215,162 @@ TEST_F(CheckedGame, TheWrongLeaderOfTheNextBoutIsReported)
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems.front().find("opens the bout"), std::string::npos) << Problems();
 }
+
+TEST_F(CheckedGame, ATakenTablePassesAndMovesCountTheStatesOfTheBout)
+{
+    CardGame.Attack(hLeft, Find(hLeft, [](TCard c) { return c == 18; }));
+    CardGame.Defend(hRight, -1);
+    CardGame.ThrowIn(hLeft, -1);
+    CardGame.ThrowIn(hHuman, -1);
+    ASSERT_EQ(CardGame.State, gsTake);
+    const int taker = Hand(hRight).Count;
+    CardGame.TakeOrDiscard(hRight, true);
+    EXPECT_EQ(Hand(hRight).Count, taker + 1);
+    EXPECT_EQ(CardGame.State, gsAttack);
+    // The defender who took is passed over: the human leads the next bout.
+    EXPECT_EQ(Attacker, hHuman);
+    EXPECT_TRUE(problems.empty()) << Problems();
+    EXPECT_EQ(checker.Bouts, 2);
+    EXPECT_GT(boutStates, 0);
+    EXPECT_EQ(checker.Moves, boutStates);
+}
+
+// A record the engine got wrong, or a move it made without one: how to fake
+// it from the opening of the first bout (seat 1 attacks seat 2, diamonds are
+// trumps, seat 1 holds the six of diamonds, 18), and what the report says.
+struct TRecordFault {
+    const char* Name;
+    void (*Fake)(CheckedGame&);
+    const char* Reported;
+};
+
+void PrintTo(const TRecordFault& fault, std::ostream* out)
+{
+    *out << fault.Name;
+}
+
+void LeadTheSix(CheckedGame& g)
+{
+    ::CardGame.Attack(hLeft, g.Find(hLeft, [](TCard c) { return c == 18; }));
+}
+
+void LeadAndCoverTheSix(CheckedGame& g)
+{
+    LeadTheSix(g);
+    ::CardGame.Defend(hRight, g.Find(hRight, [](TCard c) { return CardBeats(c, 18); }));
+}
+
+class RecordFaults : public CheckedGame, public ::testing::WithParamInterface<TRecordFault> {};
+
+const TRecordFault RecordFaultCases[] = {
+    // The engine says it led the six, but the card stays in the hand.
+    {"ARecordWhoseCardDidNotMove",
+     [](CheckedGame& g) { g.table.MoveMade(TMove{hLeft, TMoveKind::Lead, 18}); },
+     "1 lead 18 (♦6) in gsAttack: ♦6 (18) did not move from seat 1"},
+    // The six goes to the table, but no record says so.
+    {"ACardMovedWithoutARecord",
+     [](CheckedGame& g) {
+         g.Hand(hLeft).MoveCard(g.Find(hLeft, [](TCard c) { return c == 18; }), *TableHolder);
+         ::CardGame.SetState(gsDefend);
+     },
+     "the attack of seat 1 moved cards without a record: ♦6 (18) from seat 1 to the table"},
+    // The record of a lead is right, but the card goes back to the hand
+    // before the state is shown: the state finds it where no record put it.
+    {"ARecordedCardThatDidNotStay",
+     [](CheckedGame& g) {
+         g.FakePlay(hLeft, 18, TMoveKind::Lead);
+         TableHolder->MoveCard(0, g.Hand(hLeft));
+         ::CardGame.SetState(gsAttack);
+     },
+     "1 lead 18 (♦6) put ♦6 (18) in the table, but at gsAttack it lies in seat 1"},
+    // The record names a card of another hand.
+    {"ARecordOfACardFromAnotherHand",
+     [](CheckedGame& g) {
+         const TCard card = g.Hand(hHuman).Cards[0];
+         g.table.MoveMade(TMove{hLeft, TMoveKind::Lead, card});
+     },
+     "lies in seat 0, not in the hand of seat 1"},
+    {"ALeadByTheWrongSeat",
+     [](CheckedGame& g) { g.FakePlay(hHuman, g.Hand(hHuman).Cards[0], TMoveKind::Lead); },
+     "in gsAttack: the attack of seat 1 is played by seat 0"},
+    {"ACoverByTheWrongSeat",
+     [](CheckedGame& g) {
+         LeadTheSix(g);
+         g.FakePlay(hHuman, g.Hand(hHuman).Cards[0], TMoveKind::Cover);
+     },
+     "in gsDefend: the defence of seat 2 is played by seat 0"},
+    {"ACoverThatDoesNotBeat",
+     [](CheckedGame& g) {
+         LeadTheSix(g);
+         g.FakePlay(hRight, g.CardOf(hRight, [](TCard c) { return !CardBeats(c, 18); }), TMoveKind::Cover);
+     },
+     "does not beat ♦6 (18)"},
+    {"ALeadOfARankNotOnTheTable",
+     [](CheckedGame& g) {
+         LeadAndCoverTheSix(g);
+         g.FakePlay(hLeft, g.CardOf(hLeft, [](TCard c) { return !RankOnTable(CardRank(c)); }), TMoveKind::Lead);
+     },
+     "was added though its rank is not on the table"},
+    {"TwoLeadsWithoutAStateBetween",
+     [](CheckedGame& g) {
+         g.FakePlay(hLeft, 18, TMoveKind::Lead);
+         g.FakePlay(hLeft, g.CardOf(hLeft, [](TCard) { return true; }), TMoveKind::Lead);
+     },
+     "in gsAttack: the state was not shown after 1 lead 18"},
+    // The attack moves on to the human with no pass recorded.
+    {"AnAttackerChangedWithoutAPass",
+     [](CheckedGame& g) {
+         LeadAndCoverTheSix(g);
+         Attacker = hHuman;
+         ::CardGame.SetState(gsAttack);
+     },
+     "from gsAttack to gsAttack after no move, not after a pass"},
+    {"APassOutOfTurn",
+     [](CheckedGame& g) {
+         LeadAndCoverTheSix(g);
+         g.table.MoveMade(TMove{hRight, TMoveKind::Pass, NoCard});
+     },
+     "the attack of seat 1 is passed by seat 2"},
+    // The attacker takes the card of a table the defender gave up.
+    {"ATakeByAnAttacker",
+     [](CheckedGame& g) {
+         LeadTheSix(g);
+         ::CardGame.Defend(hRight, -1);
+         ::CardGame.ThrowIn(hLeft, -1);
+         ::CardGame.ThrowIn(hHuman, -1);
+         TableHolder->MoveCard(0, g.Hand(hLeft));
+         g.table.MoveMade(TMove{hLeft, TMoveKind::Take, 18});
+     },
+     "in gsTake: the table of seat 2's defence is moved by seat 1"},
+    // The covered table goes to the discard pile before the attackers have
+    // passed.
+    {"ADiscardBeforeTheBoutIsDecided",
+     [](CheckedGame& g) {
+         LeadAndCoverTheSix(g);
+         const TCard top = TableHolder->Cards[1];
+         TableHolder->MoveCard(1, *Discard);
+         g.table.MoveMade(TMove{hRight, TMoveKind::Discard, top});
+     },
+     "in gsAttack: the bout is not decided yet"},
+    // A card dealt from the deck in the middle of a bout, with its record.
+    {"ARefillDuringABout",
+     [](CheckedGame& g) {
+         const TCard top = Deck->Cards[Deck->Count - 1];
+         Deck->MoveCard(Deck->Count - 1, g.Hand(hLeft));
+         g.table.MoveMade(TMove{hLeft, TMoveKind::Refill, top});
+     },
+     "in gsAttack: no deal is in progress"},
+};
+
+TEST_P(RecordFaults, AreReported)
+{
+    const TRecordFault& fault = GetParam();
+    fault.Fake(*this);
+    ASSERT_FALSE(problems.empty()) << fault.Name;
+    EXPECT_NE(problems.front().find(fault.Reported), std::string::npos) << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Checker, RecordFaults, ::testing::ValuesIn(RecordFaultCases),
+                         [](const ::testing::TestParamInfo<TRecordFault>& info) { return info.param.Name; });
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The simulator's table window: the headless table, which also tells the
-// simulator every time the engine shows a new state. The engine shows its
-// state after every move it makes (the status line), so this is the one
-// place where each move can be seen on its own, before anything else
-// happens.
+// simulator of every move the engine records and every state it shows. The
+// engine records each move as its cards land and shows its state (the status
+// line) once the move is complete, so a move's records always come before
+// the state that follows it, and the holders can be read at each state with
+// nothing else under way.
 #pragma once
 
 #include "game/untHeadlessTable.h"

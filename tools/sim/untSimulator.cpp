@@ -209,6 +209,10 @@ void TSimulator::MoveMade(const TMove& move)
             line += " " + CardText(move.Card);
         Print(line);
     }
+    if (!Checker.MoveMade(move)) {
+        Violation(Checker.Problem);
+        return;
+    }
     if (Options.Expected && GameNumber == Options.FirstGame) {
         const std::vector<TMove>& expected = *Options.Expected;
         const auto index = static_cast<std::size_t>(MoveCount - 1);
