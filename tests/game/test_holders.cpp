@@ -12,6 +12,7 @@
 #include "game/untCardKnowledge.h"
 #include "game/untHeadlessTable.h"
 #include "game/untHolders.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 #include "game/untSound.h"
 #include "game/untTypes.h"
@@ -74,20 +75,14 @@ protected:
     TSoundLog sounds;
     TSeededRandom random{20240611};
     TWindowOps* savedTable = nullptr;
-    std::uint8_t savedTrump = 0;
-    int savedMaxHumanStep = 0;
 
     void SetUp() override
     {
         savedTable = CardTable;
-        savedTrump = TrumpSuit;
-        savedMaxHumanStep = MaxHumanStep;
         CardTable = &table;
         SetSoundPlayer(&sounds);
         SetRandomSource(&random);
-        ResetSettings();
-        ResetCardState();
-        CardKnowledge.fill(Unknown);
+        ResetProgramState();
         CardWidth = 71;
         CardHeight = 96;
         TrumpSuit = 0;
@@ -102,11 +97,7 @@ protected:
         CardTable = savedTable;
         SetSoundPlayer(nullptr);
         SetRandomSource(nullptr);
-        ResetSettings();
-        ResetCardState();
-        CardKnowledge.fill(Unknown);
-        TrumpSuit = savedTrump;
-        MaxHumanStep = savedMaxHumanStep;
+        ResetProgramState();
     }
 
     std::string Effect(TEffect effect) const { return ExecutableFolder() + std::string(EffectNames[effect]) + ".WAV"; }
