@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ai/untAI.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 // on the table, the rest unknown.
 void SetUpView()
 {
+    ResetProgramState();
     TrumpSuit = 2;
-    ResetKnowledge();
     TSeededRandom random(7);
     for (int c = 0; c < CardCount; ++c) {
         const int r = random.Next(6);

@@ -58,17 +58,16 @@ void PaintAbove(TCard card, TCard below)
 
 }  // namespace
 
-void TCardHolder::Create(const TRect& area, std::int32_t stepX, std::int32_t stepY, std::uint16_t flags,
-                         TSortMode sorting, std::uint8_t id, TAlign alignX, TAlign alignY)
+void TCardHolder::Create(const THolderLayout& layout)
 {
-    Area = area;
-    StepX = stepX;
-    StepY = stepY;
-    Flags = flags;
-    Sorting = sorting;
-    Id = id;
-    AlignX = alignX;
-    AlignY = alignY;
+    Area = layout.Area;
+    StepX = layout.StepX;
+    StepY = layout.StepY;
+    Flags = layout.Flags;
+    Sorting = layout.Sorting;
+    Id = layout.Id;
+    AlignX = layout.AlignX;
+    AlignY = layout.AlignY;
 }
 
 TCardPlace TCardHolder::BasePlace(std::int32_t position) const

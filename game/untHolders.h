@@ -72,13 +72,7 @@ public:
 
     // Sets the layout fields. Applying it again to a holder that holds cards
     // re-configures it in place: Cards and Count stay as they are.
-    void Create(const TRect& area, std::int32_t stepX, std::int32_t stepY, std::uint16_t flags,
-                TSortMode sorting, std::uint8_t id, TAlign alignX, TAlign alignY);
-    void Create(const THolderLayout& layout)
-    {
-        Create(layout.Area, layout.StepX, layout.StepY, layout.Flags, layout.Sorting, layout.Id, layout.AlignX,
-               layout.AlignY);
-    }
+    void Create(const THolderLayout& layout);
 
     // Where the card at this position belongs now; only called for positions
     // 0 .. Count - 1.

@@ -3,20 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "game/untCardKnowledge.h"
+#include "game/untProgramState.h"
 
 namespace {
 
 class CardKnowledgeUpdates : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved = CardKnowledge;
-        ResetKnowledge();
-    }
-    void TearDown() override { CardKnowledge = saved; }
-
-private:
-    std::array<std::uint8_t, CardCount> saved{};
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(CardKnowledgeUpdates, ResetForgetsEveryCard)

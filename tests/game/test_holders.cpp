@@ -12,6 +12,7 @@
 #include "game/untCardKnowledge.h"
 #include "game/untHeadlessTable.h"
 #include "game/untHolders.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 #include "game/untSound.h"
 #include "game/untTypes.h"
@@ -74,20 +75,14 @@ protected:
     TSoundLog sounds;
     TSeededRandom random{20240611};
     TWindowOps* savedTable = nullptr;
-    std::uint8_t savedTrump = 0;
-    int savedMaxHumanStep = 0;
 
     void SetUp() override
     {
         savedTable = CardTable;
-        savedTrump = TrumpSuit;
-        savedMaxHumanStep = MaxHumanStep;
         CardTable = &table;
         SetSoundPlayer(&sounds);
         SetRandomSource(&random);
-        ResetSettings();
-        ResetCardState();
-        CardKnowledge.fill(Unknown);
+        ResetProgramState();
         CardWidth = 71;
         CardHeight = 96;
         TrumpSuit = 0;
@@ -102,11 +97,7 @@ protected:
         CardTable = savedTable;
         SetSoundPlayer(nullptr);
         SetRandomSource(nullptr);
-        ResetSettings();
-        ResetCardState();
-        CardKnowledge.fill(Unknown);
-        TrumpSuit = savedTrump;
-        MaxHumanStep = savedMaxHumanStep;
+        ResetProgramState();
     }
 
     std::string Effect(TEffect effect) const { return ExecutableFolder() + std::string(EffectNames[effect]) + ".WAV"; }
@@ -163,7 +154,8 @@ TEST_F(Holders, SortedHoldersKeepDescendingKeysWhateverTheOrderOfAdding)
     std::vector<TCard> cards{0, 8, 18, 22};
     do {
         TAI hand;
-        hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smByRankTrumpsApart, hLeft, alStart, alStart);
+        hand.Create(
+            {.Area = {5, 5, 192, 114}, .StepX = 3, .Flags = sfShown, .Sorting = smByRankTrumpsApart, .Id = hLeft});
         for (TCard c : cards)
             hand.Add(c);
         EXPECT_EQ(Held(hand), (std::vector<TCard>{22, 18, 8, 0}));
@@ -193,7 +185,11 @@ TEST_F(Holders, InsertionOrderByMode)
     for (const Case& c : cases) {
         TrumpSuit = c.Trump;
         TAI hand;
-        hand.Create({5, 5, 192, 114}, 3, 0, sfShown, static_cast<TSortMode>(c.Sorting), hLeft, alStart, alStart);
+        hand.Create({.Area = {5, 5, 192, 114},
+                     .StepX = 3,
+                     .Flags = sfShown,
+                     .Sorting = static_cast<TSortMode>(c.Sorting),
+                     .Id = hLeft});
         for (TCard card : c.Added)
             hand.Add(card);
         EXPECT_EQ(Held(hand), c.Expected) << "sorting " << c.Sorting << " trump " << c.Trump;
@@ -205,7 +201,7 @@ TEST_F(Holders, InsertionOrderByMode)
 TEST_F(Holders, IndexOfLooksOnlyAtHeldCards)
 {
     TAI hand;
-    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smUnsorted, hLeft, alStart, alStart);
+    hand.Create({.Area = {5, 5, 192, 114}, .StepX = 3, .Flags = sfShown, .Id = hLeft});
     for (TCard c : {4, 9, 30})
         hand.Add(c);
     EXPECT_EQ(hand.IndexOf(4), 0);
@@ -220,7 +216,7 @@ TEST_F(Holders, IndexOfLooksOnlyAtHeldCards)
 TEST_F(Holders, AddToAFullHolderFailsAndChangesNothing)
 {
     TPack deck;
-    deck.Create({251, 5, 389, 119}, 2, 1, sfShown | sfFaceDown, smUnsorted, hDeck, alStart, alStart);
+    deck.Create({.Area = {251, 5, 389, 119}, .StepX = 2, .StepY = 1, .Flags = sfShown | sfFaceDown, .Id = hDeck});
     for (int c = 0; c < CardCount; ++c)
         deck.Add(35 - c);
     CardSprites[7].Holder = hDiscard;
@@ -247,7 +243,12 @@ TEST_F(Holders, AddRecordsTheHolderInTheSpriteEvenWithoutAWindow)
 {
     CardTable = nullptr;
     TAI hand;
-    hand.Create({399, 5, 587, 114}, 3, 0, sfShown | sfFaceDown, smByRankTrumpsApart, hRight, alEnd, alStart);
+    hand.Create({.Area = {399, 5, 587, 114},
+                 .StepX = 3,
+                 .Flags = sfShown | sfFaceDown,
+                 .Sorting = smByRankTrumpsApart,
+                 .Id = hRight,
+                 .AlignX = alEnd});
     hand.Add(12);
     hand.Add(3);
     EXPECT_EQ(CardSprites[12].Holder, hRight);
@@ -258,7 +259,7 @@ TEST_F(Holders, AddRecordsTheHolderInTheSpriteEvenWithoutAWindow)
 TEST_F(Holders, EveryChangeHandsAllPlacesToTheWindowInPositionOrder)
 {
     TAI hand;
-    hand.Create({100, 50, 400, 250}, 10, 0, sfShown | sfFaceDown, smUnsorted, hLeft, alStart, alStart);
+    hand.Create({.Area = {100, 50, 400, 250}, .StepX = 10, .Flags = sfShown | sfFaceDown, .Id = hLeft});
     for (TCard c : {5, 6, 7})
         hand.Add(c);
 
@@ -287,14 +288,20 @@ TEST_F(Holders, EveryChangeHandsAllPlacesToTheWindowInPositionOrder)
 TEST_F(Holders, CreateAgainReconfiguresButKeepsTheCards)
 {
     THuman hand;
-    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, smByRankTrumpsApart, hHuman, alCentre, alEnd);
+    hand.Create({.Area = {5, 243, 389, 352},
+                 .StepX = 40,
+                 .Flags = sfShown,
+                 .Sorting = smByRankTrumpsApart,
+                 .Id = hHuman,
+                 .AlignX = alCentre,
+                 .AlignY = alEnd});
     for (TCard c : {1, 11, 21})
         hand.Add(c);
     const auto cards = Held(hand);
 
     // As the end-of-game display does: the bound widened, the whole table.
     MaxHumanStep = 76;
-    hand.Create({5, 5, 587, 352}, 76, 0, sfShown, smByRank, hTable, alStart, alStart);
+    hand.Create({.Area = {5, 5, 587, 352}, .StepX = 76, .Flags = sfShown, .Sorting = smByRank, .Id = hTable});
     EXPECT_EQ(Held(hand), cards);
     EXPECT_EQ(hand.Area, (TRect{5, 5, 587, 352}));
     EXPECT_EQ(hand.StepX, 76);
@@ -307,6 +314,44 @@ TEST_F(Holders, CreateAgainReconfiguresButKeepsTheCards)
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(CardSprites[cards[p]].Place, CardRectAt(5 + p * 76, 5)) << p;
     EXPECT_EQ(CardSprites[cards[0]].Holder, hTable);
+}
+
+TEST_F(Holders, CreateTakesEveryFieldOfTheLayout)
+{
+    // Each layout differs from the other and from the defaults in every field,
+    // so a field left out of Create keeps a value that gives it away.
+    const THolderLayout layouts[] = {
+        {.Area = {1, 2, 300, 400},
+         .StepX = 7,
+         .StepY = 5,
+         .Flags = sfShown | sfFaceDown,
+         .Sorting = smBySuitTrumpsApart,
+         .Id = hRight,
+         .AlignX = alEnd,
+         .AlignY = alCentre},
+        {.Area = {10, 20, 30, 40},
+         .StepX = -3,
+         .StepY = 9,
+         .Flags = sfShown,
+         .Sorting = smByRank,
+         .Id = hDiscard,
+         .AlignX = alCentre,
+         .AlignY = alEnd},
+    };
+    TAI hand;
+    for (const THolderLayout& l : layouts) {
+        hand.Create(l);
+        SCOPED_TRACE(testing::Message() << "layout of holder " << int(l.Id));
+        EXPECT_EQ(hand.Area, l.Area);
+        EXPECT_EQ(hand.StepX, l.StepX);
+        EXPECT_EQ(hand.StepY, l.StepY);
+        EXPECT_EQ(hand.Flags, l.Flags);
+        EXPECT_EQ(hand.Sorting, l.Sorting);
+        EXPECT_EQ(hand.Id, l.Id);
+        EXPECT_EQ(hand.AlignX, l.AlignX);
+        EXPECT_EQ(hand.AlignY, l.AlignY);
+        EXPECT_EQ(hand.Count, 0);
+    }
 }
 
 // ------------------------------------------------------------- placement
@@ -338,7 +383,13 @@ TEST_F(Holders, RowPlacementFollowsTheAlignment)
         for (TCard card : {3, 4, 5})
             CardSprites[card].Place = CardRectAt(0, 0);
         TAI hand;
-        hand.Create(c.Area, 10, 3, sfShown, smUnsorted, hLeft, static_cast<TAlign>(c.AlignX), static_cast<TAlign>(c.AlignY));
+        hand.Create({.Area = c.Area,
+                     .StepX = 10,
+                     .StepY = 3,
+                     .Flags = sfShown,
+                     .Id = hLeft,
+                     .AlignX = static_cast<TAlign>(c.AlignX),
+                     .AlignY = static_cast<TAlign>(c.AlignY)});
         for (TCard card : {3, 4, 5})
             hand.Add(card);
         for (int p = 0; p < 3; ++p) {
@@ -354,7 +405,7 @@ TEST_F(Holders, PlacementKeepsTheSizeOfThePlace)
     // Only the corner of a place is chosen; its size is whatever the card had.
     CardSprites[2].Place = {0, 0, 50, 60};
     TAI hand;
-    hand.Create({100, 50, 400, 250}, 10, 0, sfShown, smUnsorted, hLeft, alStart, alStart);
+    hand.Create({.Area = {100, 50, 400, 250}, .StepX = 10, .Flags = sfShown, .Id = hLeft});
     hand.Add(2);
     EXPECT_EQ(CardSprites[2].Place, (TRect{100, 50, 150, 110}));
 }
@@ -376,7 +427,7 @@ TEST_F(Holders, HumanHandFormsAnArchAtTheBottomSeat)
     };
     for (const Case& c : cases) {
         THuman hand;
-        hand.Create(c.Area, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
+        hand.Create({.Area = c.Area, .StepX = 40, .Flags = sfShown, .Id = hHuman, .AlignX = alCentre, .AlignY = alEnd});
         for (int i = 0; i < c.Count; ++i)
             hand.Add(static_cast<TCard>(i));
         std::vector<int> lefts, tops;
@@ -410,7 +461,12 @@ TEST_F(Holders, FitStep)
     for (const Case& c : cases) {
         MaxHumanStep = c.MaxStep;
         THuman hand;
-        hand.Create({5, 243, 5 + c.Width, 352}, 17, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
+        hand.Create({.Area = {5, 243, 5 + c.Width, 352},
+                     .StepX = 17,
+                     .Flags = sfShown,
+                     .Id = hHuman,
+                     .AlignX = alCentre,
+                     .AlignY = alEnd});
         hand.FitStep(c.N);
         EXPECT_EQ(hand.StepX, c.Expected) << "width " << c.Width << " n " << c.N << " max " << c.MaxStep;
     }
@@ -421,7 +477,8 @@ TEST_F(Holders, HumanHandFitsItsAreaAsItGrowsAndShrinks)
     // Width 180: 5 cards at step 27, then 4 at step 36; the left-over pixel
     // of centring is lost to truncation.
     THuman hand;
-    hand.Create({5, 243, 185, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
+    hand.Create(
+        {.Area = {5, 243, 185, 352}, .StepX = 40, .Flags = sfShown, .Id = hHuman, .AlignX = alCentre, .AlignY = alEnd});
     for (TCard c : {10, 11, 12, 13, 14})
         hand.Add(c);
     EXPECT_EQ(hand.StepX, 27);
@@ -444,7 +501,8 @@ TEST_F(Holders, HumanHandSoundsEachCardPlayedOut)
 {
     TrumpSuit = 3;
     THuman hand;
-    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
+    hand.Create(
+        {.Area = {5, 243, 389, 352}, .StepX = 40, .Flags = sfShown, .Id = hHuman, .AlignX = alCentre, .AlignY = alEnd});
     for (TCard c : {2, 30, 20})
         hand.Add(c);
     EXPECT_TRUE(sounds.Played.empty());
@@ -460,7 +518,7 @@ TEST_F(Holders, HumanHandSoundsEachCardPlayedOut)
 TEST_F(Holders, DeckShowsTheTrumpFaceUpUnderTheStack)
 {
     TPack deck;
-    deck.Create({251, 5, 389, 119}, 2, 1, sfShown | sfFaceDown, smUnsorted, hDeck, alStart, alStart);
+    deck.Create({.Area = {251, 5, 389, 119}, .StepX = 2, .StepY = 1, .Flags = sfShown | sfFaceDown, .Id = hDeck});
     for (TCard c : {10, 20, 30})
         deck.Add(c);
     // The stack lies 71 / 3 = 23 px right of the trump card, each card 2 px
@@ -479,7 +537,7 @@ TEST_F(Holders, DiscardDropsACardAtARandomSpotInsideItsArea)
     script.Answers = {5, 7, 0, 116};
     SetRandomSource(&script);
     TOtboy discard;
-    discard.Create({399, 243, 587, 352}, 0, 0, sfShown | sfFaceDown, smUnsorted, hDiscard, alStart, alStart);
+    discard.Create({.Area = {399, 243, 587, 352}, .Flags = sfShown | sfFaceDown, .Id = hDiscard});
 
     discard.Add(3);
     // First the top among 352 - 243 - 96 = 13 rows, then the left among
@@ -500,7 +558,7 @@ TEST_F(Holders, DiscardKeepsACardDroppedWhollyInsideIt)
     TScriptedRandom script;
     SetRandomSource(&script);
     TOtboy discard;
-    discard.Create({399, 243, 587, 352}, 0, 0, sfShown | sfFaceDown, smUnsorted, hDiscard, alStart, alStart);
+    discard.Create({.Area = {399, 243, 587, 352}, .Flags = sfShown | sfFaceDown, .Id = hDiscard});
 
     // Touching the edges from inside: top-left and bottom-right corners.
     CardSprites[7].Place = CardRectAt(399, 243);
@@ -527,7 +585,7 @@ TEST_F(Holders, DiscardScatterStaysInsideTheArea)
 {
     const TRect area{399, 243, 587, 352};
     TOtboy discard;
-    discard.Create(area, 0, 0, sfShown | sfFaceDown, smUnsorted, hDiscard, alStart, alStart);
+    discard.Create({.Area = area, .Flags = sfShown | sfFaceDown, .Id = hDiscard});
     for (int c = 0; c < CardCount; ++c)
         discard.Add(c);
     for (int c = 0; c < CardCount; ++c) {
@@ -542,7 +600,7 @@ TEST_F(Holders, DiscardScatterStaysInsideTheArea)
 TEST_F(Holders, TableLaysPairsInColumns)
 {
     TNaStole onTable;
-    onTable.Create({5, 124, 587, 238}, 0, 0, sfShown, smUnsorted, hTable, alStart, alCentre);
+    onTable.Create({.Area = {5, 124, 587, 238}, .Flags = sfShown, .Id = hTable, .AlignY = alCentre});
     for (TCard c : {0, 1, 9, 10, 18})
         onTable.Add(c);
     // Columns 71 + 17 + 5 = 93 px apart; a covering card 17 right, 24 down.
@@ -559,7 +617,7 @@ TEST_F(Holders, FirstCardOfAHolderKeepsThePaintingOrder)
 {
     const auto order = DrawOrder;
     TAI hand;
-    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smByRankTrumpsApart, hLeft, alStart, alStart);
+    hand.Create({.Area = {5, 5, 192, 114}, .StepX = 3, .Flags = sfShown, .Sorting = smByRankTrumpsApart, .Id = hLeft});
     hand.Add(20);
     EXPECT_EQ(DrawOrder, order);
 }
@@ -567,7 +625,7 @@ TEST_F(Holders, FirstCardOfAHolderKeepsThePaintingOrder)
 TEST_F(Holders, EachCardIsPaintedJustAboveItsLeftNeighbour)
 {
     TAI hand;
-    hand.Create({5, 5, 192, 114}, 3, 0, sfShown, smBySuit, hLeft, alStart, alStart);
+    hand.Create({.Area = {5, 5, 192, 114}, .StepX = 3, .Flags = sfShown, .Sorting = smBySuit, .Id = hLeft});
     hand.Add(5);
     hand.Add(20);  // goes to position 0: painted first of all
     EXPECT_EQ(DrawOrder[0], 20);
@@ -582,7 +640,7 @@ TEST_F(Holders, EachCardIsPaintedJustAboveItsLeftNeighbour)
 
     // Appended: 3, painted before 30 so far, now lies right over it.
     TNaStole onTable;
-    onTable.Create({5, 124, 587, 238}, 0, 0, sfShown, smUnsorted, hTable, alStart, alCentre);
+    onTable.Create({.Area = {5, 124, 587, 238}, .Flags = sfShown, .Id = hTable, .AlignY = alCentre});
     onTable.Add(30);
     onTable.Add(3);
     EXPECT_EQ(DrawIndex(3), DrawIndex(30) + 1);
@@ -672,8 +730,13 @@ TEST_F(Holders, MoveCardGoesThroughTheHumanHandsOwnRemoveAndAdd)
     TrumpSuit = 0;
     THuman human;
     TAI left;
-    human.Create({5, 243, 185, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
-    left.Create({5, 5, 192, 114}, 3, 0, sfShown | sfFaceDown, smByRankTrumpsApart, hLeft, alStart, alStart);
+    human.Create(
+        {.Area = {5, 243, 185, 352}, .StepX = 40, .Flags = sfShown, .Id = hHuman, .AlignX = alCentre, .AlignY = alEnd});
+    left.Create({.Area = {5, 5, 192, 114},
+                 .StepX = 3,
+                 .Flags = sfShown | sfFaceDown,
+                 .Sorting = smByRankTrumpsApart,
+                 .Id = hLeft});
     for (TCard c : {1, 2, 3, 4})
         left.Add(c);
     TCardHolder& from = left;
@@ -692,7 +755,8 @@ TEST_F(Holders, ResortOfTheHumanHandSoundsEachCardAndEndsInTheNewOrder)
 {
     TrumpSuit = 1;
     THuman hand;
-    hand.Create({5, 243, 389, 352}, 40, 0, sfShown, smUnsorted, hHuman, alCentre, alEnd);
+    hand.Create(
+        {.Area = {5, 243, 389, 352}, .StepX = 40, .Flags = sfShown, .Id = hHuman, .AlignX = alCentre, .AlignY = alEnd});
     for (TCard c : {0, 10, 20, 35})
         hand.Add(c);
 

@@ -12,6 +12,7 @@
 #include "game/untClock.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 #include "game/untSound.h"
 #include "players/untTop.h"
@@ -82,19 +83,12 @@ protected:
         SetSoundPlayer(&sounds);
         SetClock(&clock);
         SetRandomSource(&random);
-        ResetSettings();
-        ResetRecords();
+        ResetProgramState();
         clock.Now = 1000;
         TrumpSuit = 0;
         CardWidth = 71;
         CardHeight = 96;
-        NumPlayers = 3;
         GameRunning = true;
-        Took = false;
-        Loser = NoSeat;
-        CardGame.Aborted = false;
-        CardGame.MovePending = CardGame.ClickPending = false;
-        ResetHover();
         // A usual middle of a bout: the human has attacked the left seat,
         // which covered; the human may add a card or pass.
         Lay({{SevenHearts, NineClubs, QueenSpades},
@@ -108,14 +102,7 @@ protected:
 
     void TearDown() override
     {
-        ReleaseGameHolders();
-        CardGame.State = gsOver;
-        ResetHover();
-        Leader = Attacker = Defender = Loser = NoSeat;
-        ResetCardState();
-        CardKnowledge.fill(Unknown);
-        ResetSettings();
-        ResetRecords();
+        ResetProgramState();
         SetClock(nullptr);
         SetSoundPlayer(nullptr);
         SetRandomSource(nullptr);

@@ -16,6 +16,7 @@
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
+#include "support/SettingsDefaults.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ namespace {
 void DirtyEveryLayer(THeadlessTable& table)
 {
     // Layer 1: the settings and the card display state.
-    mGamerCard = 9, ZaRazStart = 1, HintBySelecting = false, AskBreakGame = false, SortMode = smUnsorted;
-    Table = 1, Ramka = 2, TopOnStart = false, AnimateMoving = false, FrameTime = 5, MoveVelocity = 7;
-    AnimatePerevorot = false, mIntTrans = 1, AnimateSelecting = false, SoundEnabled = false;
-    AutoOnFly = false, MouseStopDelay = 3, AutoOnSelfFly = true, Spy = true;
+    ApplySettings(SettingsAwayFromDefaults);
     TrumpSuit = 3;
     CardWidth = 142;
     CardHeight = 192;
@@ -92,25 +90,7 @@ TEST(ProgramState, ResetBringsEveryLayerBackToItsStart)
     CardTable = previousTable;
 
     // The settings.
-    EXPECT_EQ(mGamerCard, 6);
-    EXPECT_EQ(ZaRazStart, 3);
-    EXPECT_TRUE(HintBySelecting);
-    EXPECT_TRUE(AskBreakGame);
-    EXPECT_EQ(SortMode, smByRankTrumpsApart);
-    EXPECT_EQ(Table, 128u);
-    EXPECT_EQ(Ramka, 0xFF00FFu);
-    EXPECT_TRUE(TopOnStart);
-    EXPECT_TRUE(AnimateMoving);
-    EXPECT_EQ(FrameTime, 40);
-    EXPECT_EQ(MoveVelocity, 400);
-    EXPECT_TRUE(AnimatePerevorot);
-    EXPECT_EQ(mIntTrans, 12);
-    EXPECT_TRUE(AnimateSelecting);
-    EXPECT_TRUE(SoundEnabled);
-    EXPECT_TRUE(AutoOnFly);
-    EXPECT_EQ(MouseStopDelay, 1);
-    EXPECT_FALSE(AutoOnSelfFly);
-    EXPECT_FALSE(Spy);
+    EXPECT_EQ(CurrentSettings(), SettingsDefaults);
 
     // The card display state.
     EXPECT_EQ(TrumpSuit, 0);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/untHeadlessTable.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 #include "game/untSound.h"
 
@@ -49,7 +50,7 @@ protected:
     TSoundLog sounds;
     void SetUp() override
     {
-        ResetCardState();
+        ResetProgramState();
         CardTable = &table;
         SetSoundPlayer(&sounds);
     }
@@ -57,8 +58,7 @@ protected:
     {
         CardTable = nullptr;
         SetSoundPlayer(nullptr);
-        ResetSettings();
-        ResetCardState();
+        ResetProgramState();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/untSound.h"
+#include "game/untProgramState.h"
 #include "game/untTypes.h"
 #include "settings/untOptions.h"
 
@@ -136,11 +137,15 @@ TEST(CardState, StartsWithIdentityOrderAndNothingShown)
 class Effects : public ::testing::Test {
 protected:
     TSoundLog sounds;
-    void SetUp() override { SetSoundPlayer(&sounds); }
+    void SetUp() override
+    {
+        ResetProgramState();
+        SetSoundPlayer(&sounds);
+    }
     void TearDown() override
     {
         SetSoundPlayer(nullptr);
-        ResetSettings();
+        ResetProgramState();
     }
 };
 

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders whose sources are checked, and the single files beside them.
-const std::vector<std::string> CheckedFolders{"base", "game", "ai", "players", "settings", "ui", "tools", "bench"};
+const std::vector<std::string> CheckedFolders{"base", "game",  "ai",    "players", "settings",
+                                              "ui",   "tools", "bench", "support"};
 const std::vector<std::string> CheckedFiles{"main.cpp"};
 
 // An entry of the table: a folder ("ai/"), a module without its extension

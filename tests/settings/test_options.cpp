@@ -180,14 +180,13 @@ TEST(OptionValuesModel, ANewObjectHoldsWhatTheSettingsHoldAtStart)
     EXPECT_FALSE(fresh.cbAutoOnSelfFly);
 
     // Every other control too: the settings' defaults put into the controls.
-    ResetSettings();
-    ResetRecords();
+    ResetProgramState();
     OptionValues.semGamerCard.SetValue(99);
     OptionValues.cbSoundEnabled = false;
     OptionValues.cbAnimateSelecting = false;
     RestoreOptions();
     EXPECT_EQ(OptionValues, fresh);
-    OptionValues = TOptionValues{};
+    ResetProgramState();
 }
 
 TEST(OptionValuesModel, SpinEditsHaveTheirLimits)

@@ -1,39 +1,30 @@
 // The settings' defaults and the two values held in another form.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "settings/untOptions.h"
+#include "support/SettingsDefaults.h"
 
 namespace {
 
 TEST(Settings, DefaultsAtStartAndAfterReset)
 {
-    for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(mGamerCard, 6);
-        EXPECT_EQ(ZaRazStart, 3);
-        EXPECT_TRUE(HintBySelecting);
-        EXPECT_TRUE(AskBreakGame);
-        EXPECT_EQ(SortMode, 4);
-        EXPECT_EQ(Table, 128u);
-        EXPECT_EQ(Ramka, 16711935u);
-        EXPECT_TRUE(TopOnStart);
-        EXPECT_TRUE(AnimateMoving);
-        EXPECT_EQ(FrameTime, 40);
-        EXPECT_EQ(MoveVelocity, 400);
-        EXPECT_TRUE(AnimatePerevorot);
-        EXPECT_EQ(mIntTrans, 12);
-        EXPECT_TRUE(AnimateSelecting);
-        EXPECT_TRUE(SoundEnabled);
-        EXPECT_TRUE(AutoOnFly);
-        EXPECT_EQ(MouseStopDelay, 1);
-        EXPECT_FALSE(AutoOnSelfFly);
-        EXPECT_FALSE(Spy);
-        // Change everything, then reset.
-        mGamerCard = 9, ZaRazStart = 1, HintBySelecting = false, AskBreakGame = false, SortMode = smUnsorted;
-        Table = 1, Ramka = 2, TopOnStart = false, AnimateMoving = false, FrameTime = 5, MoveVelocity = 7;
-        AnimatePerevorot = false, mIntTrans = 1, AnimateSelecting = false, SoundEnabled = false;
-        AutoOnFly = false, MouseStopDelay = 3, AutoOnSelfFly = true, Spy = true;
-        ResetSettings();
-    }
+    EXPECT_EQ(CurrentSettings(), SettingsDefaults) << "at start";
+    ApplySettings(SettingsAwayFromDefaults);
+    EXPECT_EQ(CurrentSettings(), SettingsAwayFromDefaults);
+    ResetSettings();
+    EXPECT_EQ(CurrentSettings(), SettingsDefaults) << "after the reset";
+}
+
+// A setting that held its default before the reset would pass whether the
+// reset restores it or not.
+TEST(Settings, TheValuesAwayFromTheDefaultsDifferInEverySetting)
+{
+    EXPECT_EQ(SettingsEqualIn(SettingsAwayFromDefaults, SettingsDefaults), std::vector<std::string>{});
+    EXPECT_EQ(SettingsEqualIn(SettingsDefaults, SettingsDefaults).size(), 19u)
+        << "every setting is compared, the defaults with themselves";
 }
 
 TEST(Settings, DefaultNames)

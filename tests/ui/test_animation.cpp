@@ -1,6 +1,7 @@
 // Card placement, moves, the selection jump and turns, frame by frame.
 #include <gtest/gtest.h>
 
+#include "game/untProgramState.h"
 #include "settings/untOptions.h"
 #include "ui/untAnimation.h"
 
@@ -15,16 +16,11 @@ protected:
 
     void SetUp() override
     {
-        ResetCardState();
-        ResetSettings();
+        ResetProgramState();
         picture.Create(592, 357);
         picture.FullRedraw = false;
     }
-    void TearDown() override
-    {
-        ResetCardState();
-        ResetSettings();
-    }
+    void TearDown() override { ResetProgramState(); }
     static TRect At(int x, int y) { return {x, y, x + 71, y + 96}; }
     int FramesUntilStill()
     {

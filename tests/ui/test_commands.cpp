@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
@@ -24,13 +25,11 @@ protected:
 
     void SetUp() override
     {
-        ResetSettings();
+        ResetProgramState();
         TopOnStart = false;  // no top ten before the window: nobody would close it
         AnimateMoving = false;
         AnimatePerevorot = false;
         SoundEnabled = false;
-        OptionValues = TOptionValues();
-        ResetRecords();
         table = std::make_unique<TCardTable>();
         ASSERT_TRUE(table->FormShow());
         RandSeed(3);
@@ -43,9 +42,7 @@ protected:
     void TearDown() override
     {
         table.reset();
-        ResetSettings();
-        ResetRecords();
-        CardGame = TDurak();
+        ResetProgramState();
     }
     int Count(const std::string& caption) const
     {

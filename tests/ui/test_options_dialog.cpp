@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsFile.h"
@@ -110,13 +111,11 @@ protected:
 
     void SetUp() override
     {
-        ResetSettings();
+        ResetProgramState();
         AnimateMoving = false;
         AnimatePerevorot = false;
         SoundEnabled = false;
         TopOnStart = false;  // no top ten before the window: nobody would close it
-        OptionValues = TOptionValues();
-        ResetRecords();
         table = std::make_unique<TCardTable>();
         ASSERT_TRUE(table->FormShow());
         // Whatever settings file this machine has, start from the defaults.
@@ -144,11 +143,7 @@ protected:
     {
         qApp->removeEventFilter(&script);
         table.reset();
-        GameRunning = false;
-        CardGame = TDurak();
-        ResetSettings();
-        ResetRecords();
-        OptionValues = TOptionValues();
+        ResetProgramState();
     }
 
     void Show(std::initializer_list<std::function<void(TOptions&)>> steps)

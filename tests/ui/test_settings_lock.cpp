@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
@@ -48,12 +49,8 @@ protected:
 
     static void Reset()
     {
-        GameRunning = false;
-        ResetSettings();
+        ResetProgramState();
         TopOnStart = false;
-        OptionValues = TOptionValues();
-        ResetRecords();
-        ResetCardState();
     }
 
     // A copy of the program started on the test's settings file.

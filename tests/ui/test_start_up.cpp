@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "players/untTop.h"
+#include "game/untProgramState.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "tests/settings/TempFolder.h"
@@ -29,17 +30,14 @@ protected:
 
     void SetUp() override
     {
-        ResetSettings();
-        OptionValues = TOptionValues();
-        ResetRecords();
+        ResetProgramState();
         table = std::make_unique<TCardTable>();
         table->Settings = {folder.File("kavenda3.INI"), ""};
     }
     void TearDown() override
     {
         table.reset();
-        ResetSettings();
-        ResetRecords();
+        ResetProgramState();
     }
 
     // Runs check on the modal window in front once it is a T, then closes it.

@@ -1,6 +1,7 @@
 // The list of areas to repaint and the repaint of the table picture.
 #include <gtest/gtest.h>
 
+#include "game/untProgramState.h"
 #include "ui/untCardImages.h"
 #include "ui/untTablePicture.h"
 
@@ -16,9 +17,11 @@ protected:
     TTablePicture picture;
     void SetUp() override
     {
+        ResetProgramState();
         picture.Create(592, 357);
         picture.FullRedraw = false;
     }
+    void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(DirtyList, MergesOnlyWithTheLatestOverlappingEntries)
@@ -66,7 +69,6 @@ TEST_F(DirtyList, TheEleventhAreaTurnsIntoOneFullRepaint)
 
 TEST_F(DirtyList, RepaintDrawsShownCardsInPaintingOrderAndOnlyInTheArea)
 {
-    ResetCardState();
     std::array<QImage, CardCount> images;
     for (int c = 0; c < CardCount; ++c) {
         images[c] = QImage(71, 96, QImage::Format_ARGB32);
@@ -86,7 +88,6 @@ TEST_F(DirtyList, RepaintDrawsShownCardsInPaintingOrderAndOnlyInTheArea)
     EXPECT_EQ(table.pixel(100, 50), qRgb(7, 100, 200));
     EXPECT_EQ(table.pixel(150, 50), qRgb(128, 0, 0)) << "a card that is not shown is never drawn";
     EXPECT_EQ(table.pixel(300, 50), qRgb(0, 0, 0)) << "outside the area nothing is painted";
-    ResetCardState();
 }
 
 }  // namespace

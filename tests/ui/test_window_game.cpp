@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/untGame.h"
+#include "game/untProgramState.h"
 #include "game/untRandom.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
@@ -18,15 +19,13 @@ namespace {
 
 TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
 {
-    ResetSettings();
+    ResetProgramState();
     TopOnStart = false;  // no top ten before the window: nobody would close it
     AnimateMoving = false;
     AnimatePerevorot = false;
     AnimateSelecting = false;
     SoundEnabled = false;
     FrameTime = 2;
-    OptionValues = TOptionValues();
-    ResetRecords();
 
     TTempFolder folder;
     const std::string settingsFile = folder.File("kavenda3.INI");
