@@ -108,6 +108,18 @@ void FetchRenamedComputerPlayers()
     }
 }
 
+// A player's name from the file. One that holds a character that would
+// break its line when written back (a NUL, a lone CR) is read in the form it
+// will be saved in, so that a save and the next start see the same name: the
+// same row, the same place in the list, the same bytes on the next save.
+std::string ReadName(const TIniFile& ini, std::string_view section, std::string_view key,
+                     const std::string& fallback)
+{
+    const std::string name = CutName(ini.ReadString(section, key, fallback));
+    const bool breaksLine = name.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+    return breaksLine ? StorableName(name) : name;
+}
+
 }  // namespace
 
 std::string KeyName(std::string_view name)
@@ -141,7 +153,7 @@ TIniSource LoadOptions(const std::string& path)
             break;
         case TControlKind::Text:
             // The two computer players' names.
-            OptionValues.Text(control.Name) = CutName(ini.ReadString(section, key, fallback.Text(control.Name)));
+            OptionValues.Text(control.Name) = ReadName(ini, section, key, fallback.Text(control.Name));
             break;
         case TControlKind::Colour:
             OptionValues.Colour(control.Name) = static_cast<TColor>(
@@ -152,7 +164,7 @@ TIniSource LoadOptions(const std::string& path)
 
     for (int row = 1; row <= TopListRows; ++row) {
         TGamerStat& record = TopRow(row);
-        record.Name = CutName(ini.ReadString(ScoreSection, ScoreKey("Name", row), ""));
+        record.Name = ReadName(ini, ScoreSection, ScoreKey("Name", row), "");
         record.Pass = ini.ReadString(ScoreSection, ScoreKey("Pass", row), "");
         record.Wins = ini.ReadInteger(ScoreSection, ScoreKey("Wins", row), 0);
         record.Loses = ini.ReadInteger(ScoreSection, ScoreKey("Loses", row), 0);

@@ -1207,6 +1207,29 @@ TEST_F(OptionsFile, NamesLongerThanTheLoginBoxTakesAreCutWhenRead)
     EXPECT_TRUE(TopRow(2).Name == std::string(MaxNameLength, 'y')) << "a name of the limit stays whole";
 }
 
+TEST_F(OptionsFile, ANameThatWouldBreakItsLineIsReadAsItWillBeSaved)
+{
+    // Equal records are ordered by name, and "\0" sorts before "=" while the
+    // "?" it is saved as sorts after it: read as it stood, the name would
+    // change its place, and the file its bytes, from one save to the next.
+    const char file[] = "[Game]\nAI1Name=Ро\0бот\n[Score]\nName1=\0x\nName2==y\n";
+    WriteIni(path, std::string(file, sizeof file - 1));
+    LoadOptions(path);
+    EXPECT_EQ(OptionValues.edAI1Name, "Ро?бот");
+    EXPECT_EQ(TopRow(1).Name, "?x");
+    ApplyAndFollow();
+    SaveOptions(path);
+    const std::string firstBytes = ReadBytes(path);
+    const TTopList firstRows = TopList;
+
+    ResetProgramState();
+    LoadOptions(path);
+    ApplyAndFollow();
+    SaveOptions(path);
+    EXPECT_EQ(TopList, firstRows);
+    EXPECT_EQ(ReadBytes(path), firstBytes);
+}
+
 TEST_F(OptionsFile, AFileSavedAsUtf8KeepsItsPlayersAndIsWrittenBackInWindows1251)
 {
     // As a Linux editor saves it: UTF-8 with a byte-order mark, LF.
