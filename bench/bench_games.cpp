@@ -6,7 +6,7 @@
 // the first two; the third shows what they cost.
 #include <benchmark/benchmark.h>
 
-#include "tools/sim/untSimulator.h"
+#include "support/sim/untSimulator.h"
 
 namespace {
 

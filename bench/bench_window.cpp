@@ -20,8 +20,8 @@
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
-#include "tests/settings/TempFolder.h"
-#include "tests/ui/WindowPerson.h"
+#include "support/TempFolder.h"
+#include "support/WindowPerson.h"
 
 namespace {
 

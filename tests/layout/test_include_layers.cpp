@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +21,11 @@ namespace {
 
 // The folders whose sources are checked, and the single files beside them.
 const std::vector<std::string> CheckedFolders{"base", "game",  "ai",    "players", "settings",
-                                              "ui",   "tools", "bench", "support"};
+                                              "ui",   "tools", "bench", "support", "tests", "fuzz"};
 const std::vector<std::string> CheckedFiles{"main.cpp"};
+// The programs' folders: what lies in one is included from that folder only;
+// whatever two of them share lives in support/.
+const std::vector<std::string> ProgramFolders{"tools", "bench", "tests", "fuzz"};
 
 // An entry of the table: a folder ("ai/"), a module without its extension
 // ("game/untRules", both .h and .cpp) or a whole file name ("main.cpp").
@@ -125,8 +128,15 @@ std::vector<std::string> SourcesUnder(const fs::path& root)
     return files;
 }
 
+std::string TopFolder(const std::string& file)
+{
+    const std::size_t slash = file.find('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
 // One message per fault: a file the table does not place, an include that
-// names no file, and an include that points to a higher layer.
+// names no file, an include that points to a higher layer, and one that
+// reaches into another program's folder.
 std::vector<std::string> CheckLayers(const fs::path& root, const TLayers& layers)
 {
     std::vector<std::string> faults;
@@ -148,6 +158,11 @@ std::vector<std::string> CheckLayers(const fs::path& root, const TLayers& layers
             else if (*target > *own)
                 faults.push_back(where + "layer " + std::to_string(*own) + " includes " + inc.Target + " of layer " +
                                  std::to_string(*target));
+            const std::string folder = TopFolder(inc.Target);
+            if (folder != TopFolder(file) &&
+                std::find(ProgramFolders.begin(), ProgramFolders.end(), folder) != ProgramFolders.end())
+                faults.push_back(where + "includes " + inc.Target + " from the folder of another program; " +
+                                 "what programs share belongs in support/");
         }
     }
     return faults;
@@ -225,6 +240,25 @@ TEST(IncludeLayersChecker, AFileOrAnIncludeOutsideTheTableIsAFault)
                                         "game/untTypes.h:2: includes \"missing.h\", which names no file",
                                         "ui/untMain.cpp:2: includes ai/untAI.h, which has no layer in the README's table"}))
         << "an include beside the including file is found there";
+}
+
+TEST(IncludeLayersChecker, ProgramsShareCodeOnlyThroughSupport)
+{
+    TTempFolder root;
+    Write(root.Path / "tests/ui/Person.h", "#pragma once\n");
+    Write(root.Path / "tests/ui/test_window.cpp", "#include \"tests/ui/Person.h\"\n#include \"support/Folder.h\"\n");
+    Write(root.Path / "tools/sim/untSim.h", "#pragma once\n");
+    Write(root.Path / "support/Folder.h", "#pragma once\n");
+    Write(root.Path / "bench/bench_window.cpp",
+          "#include \"tests/ui/Person.h\"\n#include \"support/Folder.h\"\n#include \"tools/sim/untSim.h\"\n");
+    const TLayers layers{{"tests/", 5}, {"tools/", 5}, {"bench/", 5}, {"support/", 5}};
+
+    EXPECT_EQ(CheckLayers(root.Path, layers),
+              (std::vector<std::string>{
+                  "bench/bench_window.cpp:1: includes tests/ui/Person.h from the folder of another program; "
+                  "what programs share belongs in support/",
+                  "bench/bench_window.cpp:3: includes tools/sim/untSim.h from the folder of another program; "
+                  "what programs share belongs in support/"}));
 }
 
 // ------------------------------------------------------------- the program

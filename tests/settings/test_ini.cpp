@@ -2,7 +2,7 @@
 // numbers, what cannot be decoded or stored, hostile input, and the save.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "base/untCodePage.h"
 #include "settings/untIniFile.h"

@@ -11,7 +11,7 @@
 // change what it sees.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "settings/untIniFile.h"
 

@@ -2,7 +2,7 @@
 // the settings.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "base/untCodePage.h"
-#include "game/EngineFixture.h"
+#include "tests/game/EngineFixture.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
 #include "game/untProgramState.h"

@@ -1,7 +1,7 @@
 // Where the settings file is read and written.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "settings/untIniFile.h"
 #include "settings/untSettingsPath.h"

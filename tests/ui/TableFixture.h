@@ -12,7 +12,7 @@
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
-#include "tests/settings/TempFolder.h"
+#include "support/TempFolder.h"
 #include "ui/untMain.h"
 
 class TTableTest : public ::testing::Test {

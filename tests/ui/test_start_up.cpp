@@ -17,7 +17,7 @@
 #include "game/untProgramState.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
-#include "tests/settings/TempFolder.h"
+#include "support/TempFolder.h"
 #include "ui/untMain.h"
 #include "ui/untTopDlg.h"
 

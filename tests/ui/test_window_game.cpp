@@ -12,8 +12,8 @@
 #include "settings/untIniFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
-#include "tests/settings/TempFolder.h"
-#include "tests/ui/WindowPerson.h"
+#include "support/TempFolder.h"
+#include "support/WindowPerson.h"
 
 namespace {
 

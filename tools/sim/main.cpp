@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/untFixedDeck.h"
-#include "tools/sim/untSimulator.h"
+#include "support/sim/untSimulator.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "game/untGame.h"
 #include "game/untProgramState.h"
 #include "settings/untOptions.h"
-#include "tools/sim/untGameChecker.h"
-#include "tools/sim/untSimTable.h"
+#include "support/sim/untGameChecker.h"
+#include "support/sim/untSimTable.h"
 
 namespace {
 

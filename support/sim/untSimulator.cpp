@@ -1,4 +1,4 @@
-#include "tools/sim/untSimulator.h"
+#include "support/sim/untSimulator.h"
 
 #include <exception>
 

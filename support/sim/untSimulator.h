@@ -20,9 +20,9 @@
 #include "game/untFixedDeck.h"
 #include "game/untMove.h"
 #include "game/untRandom.h"
-#include "tools/sim/untGameChecker.h"
-#include "tools/sim/untSeatMouse.h"
-#include "tools/sim/untSimTable.h"
+#include "support/sim/untGameChecker.h"
+#include "support/sim/untSeatMouse.h"
+#include "support/sim/untSimTable.h"
 
 struct TSimOptions {
     std::uint64_t Seed = 1;

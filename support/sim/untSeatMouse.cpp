@@ -1,4 +1,4 @@
-#include "tools/sim/untSeatMouse.h"
+#include "support/sim/untSeatMouse.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "game/untHeadlessTable.h"
-#include "tools/sim/untGameChecker.h"
+#include "support/sim/untGameChecker.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/sim/untGameChecker.h"
+#include "support/sim/untGameChecker.h"
 
 #include <algorithm>
 
