@@ -69,19 +69,41 @@ bool RankAmong(TCard card, const std::array<TCard, CardCount>& cards, std::int32
     return false;
 }
 
+const TCardHolder* HolderById(std::uint8_t id)
+{
+    switch (id) {
+    case hHuman:
+    case hLeft:
+    case hRight:
+        return Gamers[id].get();
+    case hDeck:
+        return Deck.get();
+    case hDiscard:
+        return Discard.get();
+    case hTable:
+        return TableHolder.get();
+    default:
+        return nullptr;
+    }
+}
+
+bool Holds(std::uint8_t id, TCard card)
+{
+    const TCardHolder* holder = HolderById(id);
+    if (!holder)
+        return false;
+    for (std::int32_t i = 0; i < holder->Count && i < CardCount; ++i)
+        if (holder->Cards[i] == card)
+            return true;
+    return false;
+}
+
 // Which engine holder holds the card now, hNone for none.
 std::uint8_t HolderOf(TCard card)
 {
-    const std::array<const TCardHolder*, 6> holders{Gamers[0].get(), Gamers[1].get(), Gamers[2].get(),
-                                                    Deck.get(),      Discard.get(),   TableHolder.get()};
-    for (std::uint8_t id = 0; id < holders.size(); ++id) {
-        const TCardHolder* holder = holders[id];
-        if (!holder)
-            continue;
-        for (std::int32_t i = 0; i < holder->Count && i < CardCount; ++i)
-            if (holder->Cards[i] == card)
-                return id;
-    }
+    for (std::uint8_t id = hHuman; id <= hTable; ++id)
+        if (Holds(id, card))
+            return id;
     return hNone;
 }
 
@@ -353,7 +375,9 @@ bool TGameChecker::CheckMoveDone(const TMove& move, std::uint8_t from)
         return true;
     const TCard card = move.Card;
     const std::uint8_t to = Model.Where[card];
-    const std::uint8_t now = HolderOf(card);
+    // Every move is checked, so the common case asks one holder only; the
+    // search of them all is left to the failure.
+    const std::uint8_t now = Holds(to, card) ? to : HolderOf(card);
     if (now != to) {
         const std::string where = now == from ? " did not move from " + HolderName(from)
                                               : " went to " + HolderName(now) + ", not to " + HolderName(to);
