@@ -18,6 +18,7 @@
 // write one more function taking a TFuzzCase and add it to Checks at the
 // bottom.
 #include "base/untCodePage.h"
+#include "game/untProgramState.h"
 #include "players/untPasswords.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
@@ -454,9 +455,7 @@ void CheckSaveOptions(const std::string& path)
     }
 
     const TOptionValues values = OptionValues;
-    ResetSettings();
-    ResetRecords();
-    OptionValues = TOptionValues();
+    ResetProgramState();
     LoadOptions(path);
     FUZZ_REQUIRE(OptionValues == values);
     SaveOptions(path);
@@ -470,9 +469,7 @@ void CheckLoadOptions(const TFuzzCase& fuzzCase)
 {
     const std::string path = FuzzFile("kavenda3.INI");
     WriteFile(path, fuzzCase.File);
-    ResetSettings();
-    ResetRecords();
-    OptionValues = TOptionValues();
+    ResetProgramState();
     LoadOptions(path);
     for (const TOptionControl& control : OptionControls) {
         if (control.Kind != TControlKind::Spin)
