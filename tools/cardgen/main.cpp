@@ -11,6 +11,11 @@
 // colour outside the palette ever appears. Indices are drawn at the final size
 // with DejaVu Sans Condensed Bold and cut at half coverage.
 //
+// The same pictures are also drawn at 2x and 3x (NAME@2x.png, NAME@3x.png) for
+// a table painted larger: the same shape code at the same card coordinates,
+// antialiased and in full colour, transparent outside the rounded corners and
+// opaque inside them; they are checked too.
+//
 // Usage: kavenda3-cardgen OUTPUT_DIR [CONTACT_SHEET.png [CONTACT_SHEET_3X.png]]
 
 #include <QDir>
