@@ -16,7 +16,7 @@ namespace {
 // plain drawing and at larger sizes every edge is drawn at that size.
 class PaintedIconEngine : public QIconEngine {
 public:
-    PaintedIconEngine(QString name, void (*paint)(QPainter&)) : name_(std::move(name)), paint_(paint) {}
+    PaintedIconEngine(QString name, void (*paint)(QPainter&)) : Name(std::move(name)), PaintShapes(paint) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
@@ -25,7 +25,7 @@ public:
             return QPixmap();
         // The tool bar asks for its icons on every repaint.
         const QString key = QStringLiteral("kavenda-icon-%1-%2x%3-%4")
-                                .arg(name_)
+                                .arg(Name)
                                 .arg(size.width())
                                 .arg(size.height())
                                 .arg(int(mode));
@@ -41,7 +41,7 @@ public:
             const int side = qMin(size.width(), size.height());
             painter.translate((size.width() - side) / 2, (size.height() - side) / 2);
             painter.scale(side / 16.0, side / 16.0);
-            paint_(painter);
+            PaintShapes(painter);
         }
         // Greyed, highlighted and selected looks come from the style, as for
         // any icon made from a picture.
@@ -70,11 +70,11 @@ public:
     }
 
     QString key() const override { return QStringLiteral("kavenda-painted"); }
-    QIconEngine* clone() const override { return new PaintedIconEngine(name_, paint_); }
+    QIconEngine* clone() const override { return new PaintedIconEngine(Name, PaintShapes); }
 
 private:
-    QString name_;
-    void (*paint_)(QPainter&);
+    QString Name;
+    void (*PaintShapes)(QPainter&);
 };
 
 QIcon Painted(const char* name, void (*paint)(QPainter&))
