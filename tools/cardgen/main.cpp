@@ -11,7 +11,12 @@
 // colour outside the palette ever appears. Indices are drawn at the final size
 // with DejaVu Sans Condensed Bold and cut at half coverage.
 //
-// Usage: kavenda3-cardgen OUTPUT_DIR [CONTACT_SHEET.png]
+// The same pictures are also drawn at 2x and 3x (NAME@2x.png, NAME@3x.png) for
+// a table painted larger: the same shape code at the same card coordinates,
+// antialiased and in full colour, transparent outside the rounded corners and
+// opaque inside them; they are checked too.
+//
+// Usage: kavenda3-cardgen OUTPUT_DIR [CONTACT_SHEET.png [CONTACT_SHEET_3X.png]]
 
 #include <QDir>
 #include <QGuiApplication>
@@ -344,16 +349,18 @@ std::vector<QPointF> pipLayout(int rank) {
   return v;
 }
 
+void paintNumber(QPainter& p, int suit, int rank) {
+  for (const QPointF& c : pipLayout(rank))
+    drawSuit(p, suit, c, 12.5, c.y() > 48.5, suitInk(suit));
+}
+
 void drawNumber(Pic& pic, int suit, int rank) {
   Layer l;
-  for (const QPointF& c : pipLayout(rank))
-    drawSuit(l.p(), suit, c, 12.5, c.y() > 48.5, suitInk(suit));
+  paintNumber(l.p(), suit, rank);
   l.reduce(pic);
 }
 
-void drawAce(Pic& pic, int suit) {
-  Layer l;
-  QPainter& p = l.p();
+void paintAce(QPainter& p, int suit) {
   const QPointF c(35.5, 48.0);
   // A thin gold oval with four small diamonds on it.
   p.setPen(QPen(col(Gold), 1.0));
@@ -371,6 +378,11 @@ void drawAce(Pic& pic, int suit) {
   drawSuit(p, suit, c + QPointF(0, -0.4), 35.0, false, ink);
   if (suit == Hearts) ellipse(p, White, QPointF(c.x() - 9, c.y() - 7), 2.2, 3.2);  // gloss
   if (suit == Diamonds) ellipse(p, White, QPointF(c.x() - 4.2, c.y() - 6), 1.3, 3.6);
+}
+
+void drawAce(Pic& pic, int suit) {
+  Layer l;
+  paintAce(l.p(), suit);
   l.reduce(pic);
 }
 
@@ -541,34 +553,49 @@ void drawJack(QPainter& p, int suit) {
   drawSuit(p, suit, QPointF(50.5, 22), 8.0, false, suitInk(suit));
 }
 
+// Inside of the portrait frame.
+constexpr double PX0 = FX0 + 1, PX1 = FX1 - 1, PY0 = FY0 + 1, PY1 = FY1 - 1;
+
+// The pixel ends of the divider between the halves, one pixel thick and
+// point-symmetric like the rest of the portrait: from (15, 53) on the left to
+// (55, 42) on the right.
+constexpr int DLX = int(PX0), DLY = int(48 + DIAG) - 1, DRX = W - 1 - DLX, DRY = H - 1 - DLY;
+
+void paintPortraitFrame(QPainter& p) {
+  box(p, Slate, FX0, FY0, FX1 - FX0, FY1 - FY0);
+  box(p, Cream, FX0 + 1, FY0 + 1, FX1 - FX0 - 2, FY1 - FY0 - 2);
+}
+
+// The upper (half 0) or lower (half 1) part of the inside of the frame.
+QPolygonF portraitHalf(int half) {
+  if (half == 0) return QPolygonF({{PX0, PY0}, {PX1, PY0}, {PX1, 48 - DIAG}, {PX0, 48 + DIAG}});
+  return QPolygonF({{PX1, PY1}, {PX0, PY1}, {PX0, 48 + DIAG}, {PX1, 48 - DIAG}});
+}
+
+void paintFigure(QPainter& p, int suit, int rank) {
+  if (rank == 5) drawJack(p, suit);
+  else if (rank == 6) drawQueen(p, suit);
+  else drawKing(p, suit);
+}
+
 void drawCourt(Pic& pic, int suit, int rank) {
   Layer l;
   QPainter& p = l.p();
-  box(p, Slate, FX0, FY0, FX1 - FX0, FY1 - FY0);
-  box(p, Cream, FX0 + 1, FY0 + 1, FX1 - FX0 - 2, FY1 - FY0 - 2);
-  const double x0 = FX0 + 1, x1 = FX1 - 1, y0 = FY0 + 1, y1 = FY1 - 1;
-  const QPolygonF halves[2] = {
-      QPolygonF({{x0, y0}, {x1, y0}, {x1, 48 - DIAG}, {x0, 48 + DIAG}}),
-      QPolygonF({{x1, y1}, {x0, y1}, {x0, 48 + DIAG}, {x1, 48 - DIAG}}),
-  };
+  paintPortraitFrame(p);
   for (int half = 0; half < 2; ++half) {
     p.save();
     QPainterPath clip;
-    clip.addPolygon(halves[half]);
+    clip.addPolygon(portraitHalf(half));
     p.setClipPath(clip);
     if (half == 1) {  // the lower half is the upper one turned by 180 degrees
       p.translate(W, H);
       p.rotate(180);
     }
-    if (rank == 5) drawJack(p, suit);
-    else if (rank == 6) drawQueen(p, suit);
-    else drawKing(p, suit);
+    paintFigure(p, suit, rank);
     p.restore();
   }
   l.reduce(pic);
-  // The divider, one pixel thick and point-symmetric like the rest of the
-  // portrait: from (15, 53) on the left to (55, 42) on the right.
-  const int lx = int(x0), ly = int(48 + DIAG) - 1, rx = W - 1 - lx, ry = H - 1 - ly;
+  const int lx = DLX, ly = DLY, rx = DRX, ry = DRY;
   for (int x = lx; x <= W / 2; ++x) {
     const int y = int(std::lround(ly + double(x - lx) * (ry - ly) / (rx - lx)));
     pic.at(x, y) = Slate;
@@ -578,10 +605,7 @@ void drawCourt(Pic& pic, int suit, int rank) {
 
 // ---------------------------------------------------------------- back
 
-void drawBack(Pic& pic) {
-  pic.fill(White);
-  Layer l;
-  QPainter& p = l.p();
+void paintBack(QPainter& p) {
   box(p, Navy, 3, 3, W - 6, H - 6);
   box(p, Blue, 5, 5, W - 10, H - 10);
   p.save();
@@ -625,6 +649,12 @@ void drawBack(Pic& pic) {
     ellipse(p, Navy, q, 4.5, 4.5);
     drawSuit(p, Diamonds, q, 8.0, false, Gold);
   }
+}
+
+void drawBack(Pic& pic) {
+  pic.fill(White);
+  Layer l;
+  paintBack(l.p());
   l.reduce(pic);
   // make it exactly symmetric in both directions
   for (int y = 0; y < H; ++y)
@@ -633,6 +663,191 @@ void drawBack(Pic& pic) {
       const int sy = y < H / 2 ? y : H - 1 - y;
       pic.at(x, y) = pic.at(sx, sy);
     }
+}
+
+// ---------------------------------------------------------------- 2x and 3x
+
+// The larger pictures are drawn by the same shape code as the small ones, on a
+// painter whose coordinates are still card pixels, but with antialiasing, in
+// full colour and at k times the size, so every edge is as smooth as that size
+// allows. Only the steps that work on single pixels of the small picture (the
+// divider of the portraits, the indices' coverage cut, the frame) have their
+// own versions here, drawn as shapes at the same places.
+
+constexpr double kCornerRadius = 2.5;  // in card pixels; the 1x step is about this round
+
+QImage canvas(int k, QColor fill) {
+  QImage img(W * k, H * k, QImage::Format_ARGB32_Premultiplied);
+  img.fill(fill);
+  return img;
+}
+
+void beginCard(QPainter& p, QImage& img, int k) {
+  p.begin(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.scale(k, k);
+  p.setPen(Qt::NoPen);
+}
+
+// Keeps img only where the shape painted on a transparent picture of the same
+// size covers it, with the shape's antialiased edge as alpha.
+template <typename PaintMask>
+void keepInside(QImage& img, int k, PaintMask paintMask) {
+  QImage mask = canvas(k, Qt::transparent);
+  {
+    QPainter p;
+    beginCard(p, mask, k);
+    p.setBrush(Qt::black);
+    paintMask(p);
+  }
+  QPainter p(&img);
+  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  p.drawImage(0, 0, mask);
+}
+
+// Both halves of a portrait. The upper half is drawn once and cut along the
+// frame and the diagonal; the lower half is the same pixels turned by 180
+// degrees, which is exact at any scale. The two are added, so along the
+// diagonal their partial coverages sum to an opaque pixel.
+QImage portraitHalves(int k, int suit, int rank) {
+  QImage upper = canvas(k, Qt::transparent);
+  {
+    QPainter p;
+    beginCard(p, upper, k);
+    paintFigure(p, suit, rank);
+  }
+  keepInside(upper, k, [](QPainter& p) { p.drawPolygon(portraitHalf(0)); });
+  const QImage lower = upper.mirrored(true, true);
+  QPainter p(&upper);
+  p.setCompositionMode(QPainter::CompositionMode_Plus);
+  p.drawImage(0, 0, lower);
+  return upper;
+}
+
+// The divider through the centres of the small picture's end pixels, carried
+// on to the frame.
+void paintDivider(QPainter& p) {
+  const QPointF a(DLX + 0.5, DLY + 0.5), b(DRX + 0.5, DRY + 0.5);
+  const QPointF along = (b - a) / (b.x() - a.x());
+  p.save();
+  p.setClipRect(QRectF(PX0, PY0, PX1 - PX0, PY1 - PY0));
+  p.setPen(QPen(col(Slate), 1.0, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(a - 2 * along, b + 2 * along);
+  p.restore();
+}
+
+// The index text laid out as stampText lays it out (ink box centred on cx, top
+// at `top`, squeezed to maxW, whole-pixel start), with the glyph outlines taken
+// from the font at k times the size.
+void paintText(QPainter& p, const QString& text, double cx, double top, int px,
+               double maxW, Ix colour, int k) {
+  const QRawFont font(gFontFile, px * k, QFont::PreferFullHinting);
+  const QTransform down = QTransform::fromScale(1.0 / k, 1.0 / k);
+  std::vector<QPainterPath> glyphs;
+  double inkW = 0, inkTop = 1e9;
+  for (quint32 index : font.glyphIndexesForString(text)) {
+    const QPainterPath g = down.map(font.pathForGlyph(index));
+    const QRectF b = g.boundingRect();
+    glyphs.push_back(g.translated(-b.left(), 0));
+    inkW += b.width();
+    inkTop = std::min(inkTop, b.top());
+  }
+  const double gap = 1.25;
+  const double gaps = gap * double(glyphs.size() - 1);
+  const double sx = inkW + gaps > maxW ? (maxW - gaps) / inkW : 1.0;
+  const double total = inkW * sx + gaps;
+  p.setBrush(col(colour));
+  double x = std::round(cx - total / 2);
+  for (const QPainterPath& g : glyphs) {
+    QTransform t;
+    t.translate(x, std::round(top) - inkTop);
+    t.scale(sx, 1.0);
+    p.drawPath(t.map(g));
+    x += g.boundingRect().width() * sx + gap;
+  }
+}
+
+void paintIndices(QPainter& p, int suit, int rank, int k) {
+  const Ix ink = suitInk(suit);
+  const QString t = QString::fromUtf8(kRankText[rank]);
+  for (int turn = 0; turn < 2; ++turn) {
+    p.save();
+    if (turn == 1) {  // the bottom-right index is the top-left one turned about the centre
+      p.translate(W, H);
+      p.rotate(180);
+    }
+    paintText(p, t, 7.5, 3.0, 12, 11.0, ink, k);
+    drawSuit(p, suit, QPointF(7.5, 20.5), 9.0, false, ink);
+    p.restore();
+  }
+}
+
+QPainterPath cardOutline() {
+  QPainterPath o;
+  o.addRoundedRect(QRectF(0, 0, W, H), kCornerRadius, kCornerRadius);
+  return o;
+}
+
+// The grey border one card pixel wide, then everything outside the rounded
+// corners made transparent. The border is painted out to the picture's edges
+// so the corner pixels that are cut keep its colour.
+void finishCard(QImage& img, int k) {
+  {
+    QPainter p;
+    beginCard(p, img, k);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRect(QRectF(0, 0, W, H));
+    ring.addRoundedRect(QRectF(1, 1, W - 2, H - 2), kCornerRadius - 1, kCornerRadius - 1);
+    p.setBrush(col(Grey));
+    p.drawPath(ring);
+  }
+  keepInside(img, k, [](QPainter& p) { p.drawPath(cardOutline()); });
+}
+
+// Makes a picture whose halves should mirror each other exactly do so, as the
+// small back is made symmetric.
+void mirrorQuarters(QImage& img) {
+  const int w = img.width(), h = img.height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int sx = x < (w + 1) / 2 ? x : w - 1 - x;
+      const int sy = y < (h + 1) / 2 ? y : h - 1 - y;
+      if (sx != x || sy != y) img.setPixel(x, y, img.pixel(sx, sy));
+    }
+}
+
+QImage drawFaceAt(int k, int suit, int rank) {
+  QImage img = canvas(k, col(White));
+  QPainter p;
+  beginCard(p, img, k);
+  if (rank <= 4) {
+    paintNumber(p, suit, rank);
+  } else if (rank == 8) {
+    paintAce(p, suit);
+  } else {
+    paintPortraitFrame(p);
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, portraitHalves(k, suit, rank));
+    p.restore();
+    paintDivider(p);
+  }
+  paintIndices(p, suit, rank, k);
+  p.end();
+  finishCard(img, k);
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage drawBackAt(int k) {
+  QImage img = canvas(k, col(White));
+  QPainter p;
+  beginCard(p, img, k);
+  paintBack(p);
+  p.end();
+  mirrorQuarters(img);
+  finishCard(img, k);
+  return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 // ---------------------------------------------------------------- output
@@ -684,6 +899,49 @@ bool verify(const QString& file) {
   return true;
 }
 
+// Checks a saved 2x or 3x picture as the game will see it: its size, 32 bits
+// with alpha, transparent outside the rounded corners, opaque inside them, and
+// partly transparent pixels only on the rounded edge, where some must be.
+bool verifyAt(const QString& file, int k) {
+  QImage img(file);
+  if (img.isNull()) { std::fprintf(stderr, "%s: cannot read back\n", qPrintable(file)); return false; }
+  if (img.width() != W * k || img.height() != H * k) {
+    std::fprintf(stderr, "%s: size %dx%d\n", qPrintable(file), img.width(), img.height());
+    return false;
+  }
+  if (img.format() != QImage::Format_ARGB32) {
+    std::fprintf(stderr, "%s: not 32-bit with alpha\n", qPrintable(file));
+    return false;
+  }
+  const double r = kCornerRadius * k;
+  const double half = 0.75;  // a pixel farther than this from the arc is wholly on one side
+  int edge = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const int a = qAlpha(img.pixel(x, y));
+      // centre of the pixel, measured from the nearer sides
+      const double ex = std::min(x, img.width() - 1 - x) + 0.5;
+      const double ey = std::min(y, img.height() - 1 - y) + 0.5;
+      int want = 255;
+      if (ex < r && ey < r) {
+        const double d = std::hypot(r - ex, r - ey);
+        if (d > r + half) want = 0;
+        else if (d > r - half) want = -1;  // on the edge: anything
+      }
+      if (want < 0) {
+        edge += a > 0 && a < 255;
+      } else if (a != want) {
+        std::fprintf(stderr, "%s: pixel (%d,%d) has alpha %d, not %d\n", qPrintable(file), x, y, a, want);
+        return false;
+      }
+    }
+  if (edge < 4 * k) {
+    std::fprintf(stderr, "%s: only %d partly transparent pixels on the corners\n", qPrintable(file), edge);
+    return false;
+  }
+  return true;
+}
+
 bool loadFont() {
   const char* const candidates[] = {
       "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
@@ -706,7 +964,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT_DIR [CONTACT_SHEET.png]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR [CONTACT_SHEET.png [CONTACT_SHEET_3X.png]]\n", argv[0]);
     return 2;
   }
   if (!loadFont()) return 1;
@@ -717,6 +975,9 @@ int main(int argc, char** argv) {
   }
   const char suitLetter[4] = {'P', 'K', 'B', 'C'};
   std::vector<std::pair<QString, Pic>> cards;
+  // The larger sets: name suffix, scale and the pictures in the order of cards.
+  struct Larger { const char* suffix; int k; std::vector<QImage> pics; };
+  std::array<Larger, 2> larger = {Larger{"@2x", 2, {}}, Larger{"@3x", 3, {}}};
   for (int suit = 0; suit < 4; ++suit)
     for (int rank = 0; rank < 9; ++rank) {
       Pic pic;
@@ -727,11 +988,13 @@ int main(int argc, char** argv) {
       drawIndices(pic, suit, rank);
       frameCard(pic);
       cards.emplace_back(QString("%1%2").arg(suitLetter[suit]).arg(rank + 6, 2, 10, QChar('0')), pic);
+      for (Larger& l : larger) l.pics.push_back(drawFaceAt(l.k, suit, rank));
     }
   Pic back;
   drawBack(back);
   frameCard(back);
   cards.emplace_back(QStringLiteral("_BACK"), back);
+  for (Larger& l : larger) l.pics.push_back(drawBackAt(l.k));
 
   bool ok = true;
   for (const auto& [name, pic] : cards) {
@@ -743,6 +1006,17 @@ int main(int argc, char** argv) {
     }
     ok = verify(file) && ok;
   }
+  for (const Larger& l : larger)
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const QString file = QDir(outDir).filePath(cards[i].first + QLatin1String(l.suffix) + ".png");
+      // Quality 0 asks for the strongest compression.
+      if (!l.pics[i].save(file, "PNG", 0)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        ok = false;
+        continue;
+      }
+      ok = verifyAt(file, l.k) && ok;
+    }
 
   if (argc >= 3) {  // contact sheet: 9 columns by 5 rows, on a green table
     const int gap = 6;
@@ -761,7 +1035,18 @@ int main(int argc, char** argv) {
     sheet.save(QString::fromLocal8Bit(argv[2]));
   }
 
+  if (argc >= 4) {  // the same sheet from the 3x pictures
+    const int k = 3, gap = 6 * k, w = W * k, h = H * k;
+    QImage sheet(9 * (w + gap) + gap, 5 * (h + gap) + gap, QImage::Format_RGB32);
+    sheet.fill(qRgb(20, 100, 50));
+    QPainter p(&sheet);
+    for (size_t i = 0; i < larger[1].pics.size(); ++i)
+      p.drawImage(gap + int(i % 9) * (w + gap), gap + int(i / 9) * (h + gap), larger[1].pics[i]);
+    p.end();
+    sheet.save(QString::fromLocal8Bit(argv[3]));
+  }
+
   if (!ok) return 1;
-  std::printf("wrote %zu pictures to %s\n", cards.size(), argv[1]);
+  std::printf("wrote %zu pictures in each of 3 sizes to %s\n", cards.size(), argv[1]);
   return 0;
 }
