@@ -23,6 +23,17 @@ extern TSortMode SortMode;     // how the human's hand is sorted
 extern TColor Table;           // table colour
 extern TColor Ramka;           // frame colour of the active card
 extern bool TopOnStart;        // the top ten opens at start-up
+// The main window: the size of its client area when it is not maximised, and
+// whether it is. The table scales with the window; it is never smaller than
+// the size it was designed at.
+extern int WindowWidth;
+extern int WindowHeight;
+extern bool WindowMaximized;
+inline constexpr int DesignClientWidth = 592;
+inline constexpr int DesignClientHeight = 434;
+// The largest size kept: a size from an edited file beyond it is brought
+// into range rather than asked of the window system.
+inline constexpr int LargestClientSide = 16384;
 
 // Section Animate
 extern bool AnimateMoving;

@@ -1,5 +1,6 @@
 #include "settings/untOptionsFile.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "base/untCodePage.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view ScoreSection = "Score";
 constexpr std::string_view DebugSection = "Debug";
+constexpr std::string_view ViewSection = "View";
 
 // The control values that the settings stand for now. The computer
 // players' names are those of seats 1 and 2.
@@ -173,6 +175,15 @@ TIniSource LoadOptions(const std::string& path)
     FetchSeats();
     FetchRenamedComputerPlayers();
 
+    // The window's place is no option of the dialog: it is read straight
+    // into the settings. A size out of range (an edited file) is brought
+    // into it.
+    WindowWidth = std::clamp(ini.ReadInteger(ViewSection, "WindowWidth", WindowWidth), DesignClientWidth,
+                             LargestClientSide);
+    WindowHeight = std::clamp(ini.ReadInteger(ViewSection, "WindowHeight", WindowHeight), DesignClientHeight,
+                              LargestClientSide);
+    WindowMaximized = ini.ReadBool(ViewSection, "WindowMaximized", WindowMaximized);
+
     Spy = ini.ReadBool(DebugSection, "Spy", Spy);
     return source;
 }
@@ -226,6 +237,11 @@ void SaveOptions(const std::string& path, const std::string& basePath)
             break;
         }
     }
+
+    // After the options' keys, so that they close the section.
+    ini.WriteInteger(ViewSection, "WindowWidth", WindowWidth);
+    ini.WriteInteger(ViewSection, "WindowHeight", WindowHeight);
+    ini.WriteBool(ViewSection, "WindowMaximized", WindowMaximized);
 
     MergeSeatsHashingPasswords();  // merges the seats into the list
     for (int row = 1; row <= TopListRows; ++row) {

@@ -20,7 +20,7 @@
 std::string KeyName(std::string_view name);
 
 // Reads the file into OptionValues, rows 1..10 of TopList, the seats'
-// statistics (FetchSeats) and Spy. A missing key, or a missing or unreadable
+// statistics (FetchSeats), the window's size and state and Spy. A missing key, or a missing or unreadable
 // file, leaves the current value; values out of a spin edit's range are
 // brought into it. No other setting changes: ApplyOptions follows.
 // A computer player named in the file (AI1Name, AI2Name) whose name has a
@@ -36,8 +36,8 @@ TIniSource LoadOptions(const std::string& path);
 // or its player list would be lost to the defaults.
 bool LoadOptionsReporting(const std::string& path);
 
-// Writes OptionValues and, after MergeSeats, rows 1..10 of TopList to the
-// file. The computer players' names and Spy are never written; whatever
+// Writes OptionValues, the window's size and state and, after MergeSeats,
+// rows 1..10 of TopList to the file. The computer players' names and Spy are never written; whatever
 // else the file holds stays as it is. Plain-text passwords from an old file
 // are stored as hashes from now on (in the records too).
 //

@@ -25,6 +25,9 @@ struct TSettingsValues {
     TColor Table = 0;
     TColor Ramka = 0;
     bool TopOnStart = false;
+    int WindowWidth = 0;
+    int WindowHeight = 0;
+    bool WindowMaximized = false;
     bool AnimateMoving = false;
     int FrameTime = 0;
     int MoveVelocity = 0;
@@ -50,6 +53,9 @@ inline constexpr TSettingsValues SettingsDefaults{
     .Table = 128,          // dark red in the file's BGR order
     .Ramka = 0xFF00FF,     // magenta
     .TopOnStart = true,
+    .WindowWidth = 592,
+    .WindowHeight = 434,
+    .WindowMaximized = false,
     .AnimateMoving = true,
     .FrameTime = 40,
     .MoveVelocity = 400,
@@ -73,6 +79,9 @@ inline constexpr TSettingsValues SettingsAwayFromDefaults{
     .Table = 1,
     .Ramka = 2,
     .TopOnStart = false,
+    .WindowWidth = 1000,
+    .WindowHeight = 700,
+    .WindowMaximized = true,
     .AnimateMoving = false,
     .FrameTime = 5,
     .MoveVelocity = 7,
@@ -99,6 +108,9 @@ void VisitSettings(Visit&& visit)
     visit("Table", &TSettingsValues::Table, ::Table);
     visit("Ramka", &TSettingsValues::Ramka, ::Ramka);
     visit("TopOnStart", &TSettingsValues::TopOnStart, ::TopOnStart);
+    visit("WindowWidth", &TSettingsValues::WindowWidth, ::WindowWidth);
+    visit("WindowHeight", &TSettingsValues::WindowHeight, ::WindowHeight);
+    visit("WindowMaximized", &TSettingsValues::WindowMaximized, ::WindowMaximized);
     visit("AnimateMoving", &TSettingsValues::AnimateMoving, ::AnimateMoving);
     visit("FrameTime", &TSettingsValues::FrameTime, ::FrameTime);
     visit("MoveVelocity", &TSettingsValues::MoveVelocity, ::MoveVelocity);

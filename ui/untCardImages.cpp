@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -12,26 +13,70 @@ QColor ToQColor(TColor color)
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-bool TCardPictures::Load(QString& error)
+namespace {
+
+// Loads the back (card -1) and each face from the resources of a picture set
+// ("" for the design set, "@2x", "@3x"), handing each to keep.
+template <class Keep>
+bool LoadSet(const QString& suffix, QString& error, Keep keep)
 {
-    auto load = [&error](const QString& name, QImage& into) {
-        const QString path = QStringLiteral(":/cards/%1.png").arg(name);
-        into = QImage(path);
-        if (into.isNull()) {
+    for (int card = -1; card < CardCount; ++card) {
+        const QString name = card < 0 ? QStringLiteral("_BACK")
+                                      : QString::fromStdString(CardResourceName(static_cast<TCard>(card)));
+        const QString path = QStringLiteral(":/cards/%1%2.png").arg(name, suffix);
+        QImage picture(path);
+        if (picture.isNull()) {
             error = QStringLiteral("Не удалось загрузить изображение карты %1").arg(path);
             return false;
         }
-        into = into.convertToFormat(QImage::Format_RGB32);
-        return true;
-    };
-    if (!load(QStringLiteral("_BACK"), Back))
+        keep(card, picture);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TCardPictures::Load(QString& error)
+{
+    const bool loaded = LoadSet({}, error, [this](int card, const QImage& picture) {
+        (card < 0 ? Back : Faces[card]) = picture.convertToFormat(QImage::Format_RGB32);
+    });
+    if (!loaded)
         return false;
     CardWidth = Back.width();
     CardHeight = Back.height();
-    for (int card = 0; card < CardCount; ++card)
-        if (!load(QString::fromStdString(CardResourceName(static_cast<TCard>(card))), Faces[card]))
-            return false;
+    Scale = 1;
     return true;
+}
+
+bool TCardPictures::SetScale(double scale, int set, QString& error)
+{
+    if (scale == 1) {
+        Scale = 1;
+        ScaledBack = {};
+        ScaledFaces = {};
+        return true;
+    }
+    const QSize size(static_cast<int>(std::lround(CardWidth * scale)),
+                     static_cast<int>(std::lround(CardHeight * scale)));
+    const bool loaded = LoadSet(QStringLiteral("@%1x").arg(set), error, [&](int card, const QImage& picture) {
+        QImage& scaled = card < 0 ? ScaledBack : ScaledFaces[card];
+        scaled = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Qt reads "@2x" in the name as a pixel ratio; the table picture
+        // counts in device pixels, one to one.
+        scaled.setDevicePixelRatio(1);
+    });
+    if (loaded)
+        Scale = scale;
+    return loaded;
+}
+
+const QImage& TCardPictures::Picture(int card, bool faceDown) const
+{
+    if (Scale == 1)
+        return faceDown ? Back : Faces[card];
+    return faceDown ? ScaledBack : ScaledFaces[card];
 }
 
 TStrip FlipStrip(int w, int flipStep, int intTrans)
@@ -65,6 +110,36 @@ QImage ComposeCardImage(const QImage& picture, bool framed, TColor frameColor, b
         QImage squeezed(CardWidth, CardHeight, QImage::Format_ARGB32);
         squeezed.fill(Qt::transparent);
         StretchTransparent(squeezed, {strip.X, 0, strip.X + strip.Width, h}, image);
+        image = squeezed;
+    }
+    return image;
+}
+
+QImage ComposeScaledCardImage(const QImage& picture, double scale, bool framed, TColor frameColor, bool flipping,
+                              int flipStep, int intTrans)
+{
+    QImage image = picture;
+    const int w = image.width(), h = image.height();
+    if (framed) {
+        // The design frame covers the card's two outermost pixels, corners
+        // and all; a black one leaves them clear, as black is clear there.
+        const int width = std::max(1, static_cast<int>(std::lround(2 * scale)));
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const QColor colour = frameColor == 0 ? QColor(Qt::transparent) : ToQColor(frameColor);
+        painter.fillRect(0, 0, w, width, colour);
+        painter.fillRect(0, h - width, w, width, colour);
+        painter.fillRect(0, 0, width, h, colour);
+        painter.fillRect(w - width, 0, width, h, colour);
+    }
+    if (flipping && intTrans > 0) {
+        const TStrip strip = FlipStrip(w, flipStep, intTrans);
+        QImage squeezed(w, h, QImage::Format_ARGB32_Premultiplied);
+        squeezed.fill(Qt::transparent);
+        QPainter painter(&squeezed);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(strip.X, 0, strip.Width, h), image);
+        painter.end();
         image = squeezed;
     }
     return image;

@@ -1,7 +1,9 @@
 // The card pictures: the faces and the back, loaded once from the program's
 // resources, and the image actually painted for each card, remade whenever
 // the card's look changes (face or back, the frame of the active card, the
-// squeeze while it turns over).
+// squeeze while it turns over). A table painted larger than its design size
+// takes its pictures from the 2x or 3x set, scaled to the device pixels a
+// card covers.
 #pragma once
 
 #include <QColor>
@@ -17,10 +19,22 @@ struct TCardPictures {
     std::array<QImage, CardCount> Faces;   // as drawn, black corners
     std::array<QImage, CardCount> Images;  // painted images, black made transparent
 
+    // Device pixels per table pixel of the pictures below; at 1 they are
+    // the design pictures themselves.
+    double Scale = 1;
+    QImage ScaledBack;                          // premultiplied, clear outside the corners
+    std::array<QImage, CardCount> ScaledFaces;  // likewise
+
     // Loads "_BACK" and the 36 faces from the resources and sets CardWidth and
     // CardHeight from the back. On failure returns false with the loader's
     // message in error.
     bool Load(QString& error);
+    // Makes the pictures for a table painted at scale, from the picture set
+    // given (2 or 3; the design pictures are kept for 1). False with the
+    // loader's message in error when a picture of the set is missing.
+    bool SetScale(double scale, int set, QString& error);
+    // A card's picture at the current scale: its back or its face.
+    const QImage& Picture(int card, bool faceDown) const;
 };
 
 // The image painted for a card: its back or face, framed in frameColor when
@@ -29,6 +43,10 @@ struct TCardPictures {
 // black frame is therefore invisible.
 QImage ComposeCardImage(const QImage& picture, bool framed, TColor frameColor, bool flipping, int flipStep,
                         int intTrans);
+// The same for a picture drawn for scale device pixels per table pixel: the
+// frame as wide as the design frame at that scale, the turn squeezed smoothly.
+QImage ComposeScaledCardImage(const QImage& picture, double scale, bool framed, TColor frameColor, bool flipping,
+                              int flipStep, int intTrans);
 
 // The strip of a turning card of width w: its left edge and width.
 struct TStrip {

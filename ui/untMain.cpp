@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QRegion>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,39 +18,67 @@
 TCardTable* MainWindow = nullptr;
 
 // The table area and everything around it. It paints only copies of the
-// table picture; the labels and the other controls are its children.
+// table picture; the labels and the other controls are its children. A
+// window larger than the design shows the client scaled and centred, with
+// the table colour beside the table and the button face beside the rest.
 class TTableArea : public QWidget {
 public:
-    explicit TTableArea(TCardTable* table) : QWidget(table), Table(table)
+    explicit TTableArea(TCardTable* table) : QWidget(table), Owner(table)
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMinimumSize(DesignClientWidth, DesignClientHeight);
     }
+
+    // The size the settings remember: the window opens at it.
+    QSize sizeHint() const override { return {WindowWidth, WindowHeight}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        const QRect tableRect(Table->TableRect.Left, Table->TableRect.Top, Table->TableRect.Width(),
-                              Table->TableRect.Height());
+        const QRect table = Owner->TableWindowRect();
         const QRect clip = event->rect();
-        for (const QRect& band : QRegion(clip).subtracted(tableRect))
+        const QColor tableColour = ToQColor(::Table);
+        for (const QRect& band : QRegion(clip).subtracted(table)) {
             painter.fillRect(band, palette().button());
-        const QRect part = clip.intersected(tableRect);
-        if (!part.isEmpty() && !Table->Picture.TableImage.isNull())
-            painter.drawImage(part, Table->Picture.TableImage, part.translated(-tableRect.topLeft()));
+            // The rows of the table go on to the window's edges.
+            const QRect beside = band.intersected(QRect(0, table.top(), width(), table.height()));
+            if (!beside.isEmpty())
+                painter.fillRect(beside, tableColour);
+        }
+        if (Owner->Picture.TableImage.isNull() || !clip.intersects(table))
+            return;
+        // One picture pixel to a device pixel: the picture is drawn for them.
+        const QImage& image = Owner->Picture.TableImage;
+        painter.setClipRect(clip.intersected(table));
+        painter.drawImage(QRectF(table.topLeft(), QSizeF(image.size()) / Owner->Scale.DevicePixelRatio), image);
     }
+    void resizeEvent(QResizeEvent*) override { Owner->FitTable(); }
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        Table->FormMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+        const QPoint at = ToClient(event->position());
+        Owner->FormMouseMove(at.x(), at.y());
     }
     void mousePressEvent(QMouseEvent* event) override
     {
-        Table->FormMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+        const QPoint at = ToClient(event->position());
+        Owner->FormMouseDown(at.x(), at.y());
     }
 
 private:
-    TCardTable* Table;
+    TCardTable* Owner;
+
+    // A window position in the client's design coordinates. Left of the
+    // client every position is the same to the game (no card is there), and
+    // none of them may read as the re-read of the last position, (-1, -1).
+    QPoint ToClient(const QPointF& position) const
+    {
+        QPoint at = Owner->Scale.ToDesign(position);
+        if (at.x() < 0)
+            at.setX(-2);
+        return at;
+    }
 };
 
 namespace {
@@ -118,7 +145,6 @@ TCardTable::TCardTable(QWidget* parent)
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(ProgramTitle());
     setCentralWidget(Area);
-    Area->setFixedSize(592, 434);
     setFont(UiFont(SansFamily, 11));
 
     AnimTimer = new QTimer(this);
@@ -130,9 +156,10 @@ TCardTable::TCardTable(QWidget* parent)
 
     CreateActions();
     CreateControls();
-    // A fixed size: no resizing, no maximising.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    RecordDesignPlaces();
+    // Laid out at once for the size it will open at, shown or not.
+    Area->resize(Area->sizeHint());
+    FitTable();
 }
 
 TCardTable::~TCardTable()
@@ -257,13 +284,6 @@ void TCardTable::CreateControls()
     stItogo = MakeLabel(Area, "stItogo", {390, 0, 201, 29}, UiFont(SansFamily, 11, true));
     stItogo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    // The title shows whole in the table area, below the trump labels that
-    // reach into it.
-    QRect clear(TableRect.Left, TableRect.Top, TableRect.Width(), TableRect.Height());
-    clear.setTop(std::max(stKozyr1->geometry().bottom(), stKozyr2->geometry().bottom()) + 1);
-    for (TTitleLabel* title : {M1, M2, M3, Three})
-        title->SetClearArea(clear);
-
     TB = new QToolBar(Area);
     TB->setObjectName(QStringLiteral("TB"));
     TB->setGeometry(0, 0, 201, 29);
@@ -286,6 +306,74 @@ void TCardTable::CreateControls()
     mmDebug->hide();
 }
 
+void TCardTable::RecordDesignPlaces()
+{
+    for (QWidget* widget : Area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* frame = qobject_cast<QFrame*>(widget);
+        DesignPlaces.push_back({widget, widget->geometry(), widget->font().pixelSize(), widget->font().pointSizeF(),
+                                frame ? frame->lineWidth() : 0});
+    }
+}
+
+QRect TCardTable::DesignGeometry(const QWidget* widget) const
+{
+    for (const TDesignPlace& place : DesignPlaces)
+        if (place.Widget == widget)
+            return place.Geometry;
+    return widget->geometry();
+}
+
+QRect TCardTable::TableWindowRect() const
+{
+    return Scale.ToWindow(QRect(TableRect.Left, TableRect.Top, TableRect.Width(), TableRect.Height()));
+}
+
+void TCardTable::FitTable()
+{
+    const TTableScale scale = TTableScale::Fit(Area->size(), Area->devicePixelRatioF());
+    const bool picturesFit =
+        Pictures.Back.isNull() || (!Picture.TableImage.isNull() && Picture.Scale == scale.Device());
+    if (Laid && scale == Scale && picturesFit)
+        return;
+    Laid = true;
+    Scale = scale;
+    for (const TDesignPlace& place : DesignPlaces) {
+        place.Widget->setGeometry(Scale.ToWindow(place.Geometry));
+        // The font as it is now (a seat label's may have turned bold), at the
+        // scaled size.
+        QFont font = place.Widget->font();
+        if (place.PixelSize > 0)
+            font.setPixelSize(Scale.ToWindow(place.PixelSize));
+        else
+            font.setPointSizeF(place.PointSize * Scale.Factor);
+        place.Widget->setFont(font);
+        if (auto* frame = qobject_cast<QFrame*>(place.Widget); frame && place.LineWidth > 0)
+            frame->setLineWidth(Scale.ToWindow(place.LineWidth));
+    }
+    TB->setIconSize(QSize(Scale.ToWindow(16), Scale.ToWindow(16)));
+    SBPanels[0]->setFixedWidth(Scale.ToWindow(201));
+    // The title shows whole in the table area, below the trump labels that
+    // reach into it.
+    QRect clear(TableRect.Left, TableRect.Top, TableRect.Width(), TableRect.Height());
+    clear.setTop(std::max(DesignGeometry(stKozyr1).bottom(), DesignGeometry(stKozyr2).bottom()) + 1);
+    for (TTitleLabel* title : {M1, M2, M3, Three})
+        title->SetClearArea(Scale.ToWindow(clear));
+
+    if (!Pictures.Back.isNull()) {
+        // The larger sets are built in; should one fail, the design pictures
+        // keep the game going at their own size.
+        QString error;
+        if (!Pictures.SetScale(Scale.Device(), Scale.PictureSet(), error))
+            Pictures.SetScale(1, 1, error);
+        const QSize device = Pictures.Scale == 1 ? QSize() : TableWindowRect().size() * Scale.DevicePixelRatio;
+        Picture.Create(TableRect.Width(), TableRect.Height(), Pictures.Scale, device);
+        for (int card = 0; card < CardCount; ++card)
+            RebuildImage(card);
+        FlushTable();
+    }
+    Area->update();
+}
+
 QLabel* TCardTable::SeatLabel(int seat) const
 {
     return seat == 0 ? stHuman : seat == 1 ? stAI1 : stAI2;
@@ -295,12 +383,12 @@ QLabel* TCardTable::SeatLabel(int seat) const
 
 int TCardTable::TableWidth() const
 {
-    return Picture.TableImage.width();
+    return Picture.Width;
 }
 
 int TCardTable::TableHeight() const
 {
-    return Picture.TableImage.height();
+    return Picture.Height;
 }
 
 void TCardTable::SetCardPlace(TCard card, std::uint16_t flags, const TRect& place, std::uint8_t holder)
@@ -502,7 +590,16 @@ void TCardTable::FlushTable()
     if (Picture.TableImage.isNull())
         return;
     Picture.FlushTable(Table, Pictures.Images, [this](const TRect& r) {
-        Area->repaint(r.Left + TableRect.Left, r.Top + TableRect.Top, r.Width(), r.Height());
+        if (Picture.Scale == 1 && Scale.Factor == 1) {
+            Area->repaint(r.Left + TableRect.Left, r.Top + TableRect.Top, r.Width(), r.Height());
+            return;
+        }
+        const QRect device = Picture.DeviceRect(r);
+        const double ratio = Scale.DevicePixelRatio;
+        const QPoint table = TableWindowRect().topLeft();
+        Area->repaint(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio)
+                          .toAlignedRect()
+                          .translated(table));
     });
 }
 
@@ -511,11 +608,15 @@ void TCardTable::RebuildImage(int card)
     if (card < 0 || Pictures.Back.isNull())
         return;
     const TCardSprite& s = CardSprites[card];
-    const QImage& picture = (s.Flags & sfFaceDown) ? Pictures.Back : Pictures.Faces[card];
+    const QImage& picture = Pictures.Picture(card, s.Flags & sfFaceDown);
     // A card that has left the hand loses the frame, though it may still be
     // the active card until the mouse moves again.
     const bool framed = card == ActiveCard && s.Holder == hHuman;
-    Pictures.Images[card] = ComposeCardImage(picture, framed, Ramka, s.Flags & sfFlipping, s.FlipStep, mIntTrans);
+    const bool flipping = s.Flags & sfFlipping;
+    Pictures.Images[card] =
+        Pictures.Scale == 1
+            ? ComposeCardImage(picture, framed, Ramka, flipping, s.FlipStep, mIntTrans)
+            : ComposeScaledCardImage(picture, Pictures.Scale, framed, Ramka, flipping, s.FlipStep, mIntTrans);
 }
 
 void TCardTable::FormMouseMove(int x, int y)

@@ -16,12 +16,14 @@
 #include <QToolBar>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/untWindowOps.h"
 #include "settings/untSettingsPath.h"
 #include "ui/untAnimation.h"
 #include "ui/untCardImages.h"
 #include "ui/untTablePicture.h"
+#include "ui/untTableScale.h"
 #include "ui/untTitleLabel.h"
 
 class TTableArea;
@@ -35,6 +37,9 @@ public:
 
     // The table area in client coordinates.
     TRect TableRect{0, 53, 592, 410};
+    // How the client's design coordinates map to the window as it is sized
+    // now: the window may be larger than the design, never smaller.
+    TTableScale Scale;
 
     // A close agreed to during a game; carried out once the game has stopped.
     bool CloseRequested = false;
@@ -59,7 +64,14 @@ public:
     bool FormShow();
     // The top ten with its registration button, when TopOnStart is on.
     void ShowStartTop();
+    // The window at the size the settings remember, within the screen, in
+    // its centre.
     void CentreOnScreen();
+    // Lays the client out for the window's size and pixel ratio: the
+    // controls, their fonts, the table picture and the card images.
+    void FitTable();
+    // The table area in window coordinates.
+    QRect TableWindowRect() const;
     // Writes the settings file; a failure is shown to the user. Nothing is
     // written while another copy of the program owns the file.
     void SaveSettings();
@@ -146,6 +158,22 @@ private:
     void ScheduleIdle();
     void FormClose();
     void LockSettings();
+    // Copies the window's size and state into the settings to be saved.
+    void RecordWindowPlace();
+
+    // A control as designed: its place, its font's size and its frame's
+    // width, which the window's scale multiplies.
+    struct TDesignPlace {
+        QWidget* Widget;
+        QRect Geometry;
+        int PixelSize;
+        double PointSize;
+        int LineWidth;
+    };
+    std::vector<TDesignPlace> DesignPlaces;
+    bool Laid = false;  // FitTable has laid the client out once
+    void RecordDesignPlaces();
+    QRect DesignGeometry(const QWidget* widget) const;
 };
 
 // The table window of this run.

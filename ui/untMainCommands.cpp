@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 
 #include "game/untGame.h"
 #include "game/untRandom.h"
@@ -27,7 +30,12 @@ bool TCardTable::StartUp()
     if (!FormShow())
         return false;
     CentreOnScreen();
-    show();
+    if (WindowMaximized)
+        showMaximized();
+    else
+        show();
+    // On a screen of another pixel ratio the pictures are drawn anew for it.
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitTable(); });
     // The notices of the start open over the table, not alone on an empty
     // desktop: a second copy's warning, then the top ten.
     if (!OwnsSettings())
@@ -50,7 +58,7 @@ bool TCardTable::FormShow()
     for (int i = 0; i < CardCount; ++i)
         DrawOrder[i] = static_cast<TCard>(i);
     TableRect = {0, 53, 592, 434 - 24};
-    Picture.Create(TableRect.Width(), TableRect.Height());
+    FitTable();
     ActiveCard = -1;
     CardTable = this;
     if (Settings.SavePath.empty())
@@ -75,11 +83,26 @@ void TCardTable::ShowStartTop()
 void TCardTable::CentreOnScreen()
 {
     // By the client area: the frame a window manager adds is not known
-    // before the window is shown.
-    adjustSize();
-    QRect client = geometry();
-    client.moveCenter(screen()->availableGeometry().center());
+    // before the window is shown. A remembered size larger than this screen
+    // is cut to it, though never below the size the table was designed at.
+    const QRect screenArea = screen()->availableGeometry();
+    QRect client(QPoint(), sizeHint().boundedTo(screenArea.size()).expandedTo(minimumSizeHint()));
+    client.moveCenter(screenArea.center());
     setGeometry(client);
+}
+
+void TCardTable::RecordWindowPlace()
+{
+    if (!isVisible())
+        return;
+    WindowMaximized = isMaximized();
+    // A maximised window remembers the size it goes back to.
+    const QSize client =
+        WindowMaximized ? normalGeometry().size() - QSize(0, menuBar()->sizeHint().height()) : centralWidget()->size();
+    if (client.width() >= DesignClientWidth && client.height() >= DesignClientHeight) {
+        WindowWidth = std::min(client.width(), LargestClientSide);
+        WindowHeight = std::min(client.height(), LargestClientSide);
+    }
 }
 
 void TCardTable::LockSettings()
@@ -108,6 +131,7 @@ void TCardTable::SaveSettings()
 {
     if (!OwnsSettings() || !SettingsSavable)
         return;
+    RecordWindowPlace();
     MakeFolderFor(Settings.SavePath);
     SaveOptionsReporting(Settings.SavePath, Settings.LoadPath());
 }

@@ -27,7 +27,8 @@ END_QUESTION = "Игра завершена"
 # The settings file of a fresh start, key by key, in the order it is written.
 EXPECTED_KEYS = (
     [("Game", k) for k in ("mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame")]
-    + [("View", k) for k in ("DoSort", "ByMast", "ByDost", "OtdelKozir", "Table", "Ramka", "TopOnStart")]
+    + [("View", k) for k in ("DoSort", "ByMast", "ByDost", "OtdelKozir", "Table", "Ramka", "TopOnStart",
+                                          "WindowWidth", "WindowHeight", "WindowMaximized")]
     + [("Animate", k) for k in ("AnimateMoving", "CadrSec", "MoveVelocity", "AnimatePerevorot", "mIntTrans",
                                 "AnimateSelecting")]
     + [("Adv", k) for k in ("SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly")]

@@ -106,8 +106,9 @@ std::vector<std::string> ScoreKeys()
 }
 
 const std::vector<std::string> GameKeys{"[Game]", "mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame"};
-const std::vector<std::string> ViewKeys{"[View]",     "DoSort", "ByMast", "ByDost", "OtdelKozir",
-                                        "Table",      "Ramka",  "TopOnStart"};
+const std::vector<std::string> ViewKeys{"[View]",     "DoSort",     "ByMast",      "ByDost",
+                                        "OtdelKozir", "Table",      "Ramka",       "TopOnStart",
+                                        "WindowWidth", "WindowHeight", "WindowMaximized"};
 const std::vector<std::string> AnimateKeys{"[Animate]",        "AnimateMoving", "CadrSec", "MoveVelocity",
                                            "AnimatePerevorot", "mIntTrans",     "AnimateSelecting"};
 const std::vector<std::string> AdvKeys{"[Adv]", "SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly"};
@@ -373,6 +374,7 @@ TEST_F(OptionsFile, AFreshFileHoldsEveryWrittenKeyInFileOrder)
     std::string expected =
         "[Game]\nmGamerCard=6\nZaRazStart=3\nHintBySelecting=1\nAskBreakGame=1\n"
         "[View]\nDoSort=1\nByMast=0\nByDost=1\nOtdelKozir=1\nTable=128\nRamka=16711935\nTopOnStart=1\n"
+        "WindowWidth=592\nWindowHeight=434\nWindowMaximized=0\n"
         "[Animate]\nAnimateMoving=1\nCadrSec=25\nMoveVelocity=400\nAnimatePerevorot=1\nmIntTrans=12\n"
         "AnimateSelecting=1\n"
         "[Adv]\nSoundEnabled=1\nAutoOnFly=1\nMouseStopDelay=1\nAutoOnSelfFly=0\n"
@@ -529,6 +531,35 @@ TEST_F(OptionsFile, ValuesOutOfRangeAreBroughtIntoIt)
         EXPECT_EQ(FileValue(path, c.section, c.key), std::to_string(c.held));
     }
     EXPECT_EQ(mGamerCard, 20) << "the last case: mGamerCard is used unchanged";
+}
+
+TEST_F(OptionsFile, TheWindowsSizeAndStateAreReadWithinRangeAndWrittenAfterTheViewOptions)
+{
+    const struct {
+        const char* keys;
+        int width, height;
+        bool maximized;
+    } cases[] = {
+        {"", 592, 434, false},  // an old file: the size the table was designed at
+        {"WindowWidth=1200\nWindowHeight=900\nWindowMaximized=1\n", 1200, 900, true},
+        {"WindowWidth=100\nWindowHeight=-5\n", 592, 434, false},
+        {"WindowWidth=99999\nWindowHeight=20000\n", 16384, 16384, false},
+        {"WindowWidth=wide\nWindowMaximized=yes\n", 592, 434, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ResetProgramState();
+        WriteIni(path, std::string("[View]\nTopOnStart=0\n") + c.keys + "[Extra]\nKey=kept\n");
+        LoadOptions(path);
+        EXPECT_EQ(WindowWidth, c.width);
+        EXPECT_EQ(WindowHeight, c.height);
+        EXPECT_EQ(WindowMaximized, c.maximized);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "View", "WindowWidth"), std::to_string(c.width));
+        EXPECT_EQ(FileValue(path, "View", "WindowHeight"), std::to_string(c.height));
+        EXPECT_EQ(FileValue(path, "View", "WindowMaximized"), c.maximized ? "1" : "0");
+        EXPECT_EQ(FileValue(path, "Extra", "Key"), "kept");
+    }
 }
 
 TEST_F(OptionsFile, WordsAndMissingKeysReadAsTheCurrentSetting)

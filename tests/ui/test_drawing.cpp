@@ -95,6 +95,26 @@ TEST(CardImage, AFramedCardHasSquareCornersInTheFrameColour)
     EXPECT_EQ(qAlpha(blackFrame.pixel(20, 0)), 0) << "a black frame is transparent, so invisible";
 }
 
+TEST(CardImage, DrawnLargerTheFrameWidensWithTheScaleAndATurnIsAStrip)
+{
+    QImage picture(142, 192, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    picture.setPixel(0, 0, 0x00000000);  // clear outside the rounded corner
+    const QImage framed = ComposeScaledCardImage(picture, 2, true, 0xFF00FF, false, 0, 12);
+    EXPECT_EQ(framed.size(), picture.size());
+    for (const QPoint p : {QPoint(0, 0), QPoint(3, 50), QPoint(138, 191), QPoint(70, 3)})
+        EXPECT_EQ(framed.pixel(p), 0xFFFF00FFu) << p.x() << ", " << p.y() << ": four pixels of frame, corners square";
+    EXPECT_EQ(framed.pixel(4, 50), 0xFFFFFFFFu);
+    const QImage blackFrame = ComposeScaledCardImage(picture, 2, true, 0x000000, false, 0, 12);
+    EXPECT_EQ(qAlpha(blackFrame.pixel(50, 1)), 0) << "a black frame is clear, as at the design size";
+
+    const QImage turning = ComposeScaledCardImage(picture, 2, false, 0, true, 3, 12);
+    const TStrip strip = FlipStrip(142, 3, 12);
+    EXPECT_EQ(qAlpha(turning.pixel(strip.X - 1, 96)), 0);
+    EXPECT_EQ(turning.pixel(strip.X + strip.Width / 2, 96), 0xFFFFFFFFu);
+    EXPECT_EQ(qAlpha(turning.pixel(strip.X + strip.Width, 96)), 0);
+}
+
 TEST(CardImage, TheStripOfATurnNarrowsToOnePixelAndWidensAgain)
 {
     const std::pair<int, int> strips[] = {{0, 71},  {6, 59},  {12, 47}, {18, 35}, {24, 23}, {30, 11}, {35, 1},
