@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -50,13 +51,34 @@ void DealEighteen()
             Deck->MoveCard(Deck->Count - 1, *Gamers[seat]);
 }
 
-void BM_AnimationFrameOfTheDeal(benchmark::State& state)
+// The window shown with its client at the size the arguments give (the
+// design size, or the table scaled by 2 or by 3, as maximised on a large
+// screen); false when it never showed at that size.
+bool ShowAtSize(TCardTable& table, const benchmark::State& state)
 {
-    TCardTable table;
     table.FormShow();
     table.show();
     if (!QTest::qWaitForWindowExposed(&table))
-        return state.SkipWithError("the window was never shown");
+        return false;
+    const QSize client(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    table.resize(client + QSize(0, table.menuBar()->height()));
+    return QTest::qWaitFor([&] { return table.centralWidget()->size() == client; });
+}
+
+void ScaledSizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"width", "height"});
+    b->Args({592, 434});
+    b->Args({1184, 868});
+    b->Args({1776, 1302});
+}
+
+void BM_AnimationFrameOfTheDeal(benchmark::State& state)
+{
+    TCardTable table;
+    if (!ShowAtSize(table, state))
+        return state.SkipWithError("the window was never shown at its size");
+    state.counters["factor"] = table.Scale.Factor;
     DealEighteen();
     std::int64_t frames = 0;
     for (auto _ : state) {
@@ -73,16 +95,14 @@ void BM_AnimationFrameOfTheDeal(benchmark::State& state)
     table.AnimTimer->stop();
     CardGame.Finish();
 }
-BENCHMARK(BM_AnimationFrameOfTheDeal)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_AnimationFrameOfTheDeal)->Apply(ScaledSizes)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_WaitingForTheHuman(benchmark::State& state)
 {
     for (auto _ : state) {
         TCardTable table;
-        table.FormShow();
-        table.show();
-        if (!QTest::qWaitForWindowExposed(&table))
-            return state.SkipWithError("the window was never shown");
+        if (!ShowAtSize(table, state))
+            return state.SkipWithError("the window was never shown at its size");
         RandSeed(5);
         table.MessageBoxHook = [](const std::string&, const std::string& caption, TMsgIcon, TMsgButtons) {
             return caption == "Игра завершена" ? TModalResult::No : TModalResult::Ok;
@@ -109,7 +129,7 @@ void BM_WaitingForTheHuman(benchmark::State& state)
         state.counters["cpu_percent_of_a_core"] = cpuAtStart < 0 ? -1 : 100.0 * cpuUsed / (wall.elapsed() / 1000.0);
     }
 }
-BENCHMARK(BM_WaitingForTheHuman)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_WaitingForTheHuman)->ArgNames({"width", "height"})->Args({592, 434})->Args({1776, 1302})->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_StartUpToFirstShow(benchmark::State& state)
 {

@@ -31,7 +31,8 @@ trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 
 # One figure out of a benchmark's JSON file: the median over the repetitions
-# of a field of the benchmark named (its family name, before any "/").
+# of a field of the benchmark named: its family name (before any "/"), or
+# with its arguments, "BM_X/width:592/height:434", one of its runs.
 # Times come in milliseconds when the field is asked for as cpu_ms or
 # real_ms. Prints nothing when the benchmark did not run or failed, so the
 # row shows "n/a" instead of a made-up number.
@@ -44,8 +45,10 @@ try:
         runs = json.load(f).get("benchmarks", [])
 except (OSError, ValueError):
     sys.exit(0)
-mine = [r for r in runs
-        if r.get("run_name", r.get("name", "")).split("/")[0] == name and not r.get("error_occurred")]
+def named(r):
+    run = r.get("run_name", r.get("name", ""))
+    return run == name if "/" in name else run.split("/")[0] == name
+mine = [r for r in runs if named(r) and not r.get("error_occurred")]
 # The runs themselves, not the aggregates: the median is taken here, so that
 # one repetition or several read the same way.
 mine = [r for r in mine if r.get("run_type", "iteration") == "iteration"]
@@ -100,12 +103,15 @@ export QT_QPA_PLATFORM=offscreen
 run_bench "$work/frame.json" "$bench_window" \
     --benchmark_filter='^BM_AnimationFrameOfTheDeal' \
     --benchmark_min_time=0.5 --benchmark_repetitions=5
-frame_ms=$(pick "$work/frame.json" BM_AnimationFrameOfTheDeal cpu_ms)
+frame_ms=$(pick "$work/frame.json" BM_AnimationFrameOfTheDeal/width:592/height:434 cpu_ms)
+frame2_ms=$(pick "$work/frame.json" BM_AnimationFrameOfTheDeal/width:1184/height:868 cpu_ms)
+frame3_ms=$(pick "$work/frame.json" BM_AnimationFrameOfTheDeal/width:1776/height:1302 cpu_ms)
 
 # Five seconds of watching per repetition, after the deal has settled.
 run_bench "$work/wait.json" "$bench_window" \
     --benchmark_filter='^BM_WaitingForTheHuman' --benchmark_repetitions=3
-wait_pct=$(pick "$work/wait.json" BM_WaitingForTheHuman cpu_percent_of_a_core)
+wait_pct=$(pick "$work/wait.json" BM_WaitingForTheHuman/width:592/height:434 cpu_percent_of_a_core)
+wait3_pct=$(pick "$work/wait.json" BM_WaitingForTheHuman/width:1776/height:1302 cpu_percent_of_a_core)
 
 # Alone in its process, so that the figure is what one game leaves behind.
 run_bench "$work/rss.json" "$bench_window" --benchmark_filter='^BM_ResidentAfterAGame'
@@ -216,7 +222,10 @@ echo "|---|---|---|"
 echo "| Whole games per second, headless, debug log discarded (bench_games BM_GamesLogDiscarded, median of 3) | $(fmt 0 "$games") | — |"
 echo "| Whole games per second, headless, debug log kept (BM_GamesLogKept, median of 3) | $(fmt 0 "$games_kept") | — |"
 echo "| CPU per animation frame, 18 cards of the opening deal flying, off screen (bench_window BM_AnimationFrameOfTheDeal, median of 5) | $(fmt 3 "$frame_ms") ms | 1 ms |"
+echo "| The same frame with the table scaled by 2, 1184 x 868 client | $(fmt 3 "$frame2_ms") ms | — |"
+echo "| The same frame with the table scaled by 3, 1776 x 1302 client (as maximised on a 3840 x 2160 screen) | $(fmt 3 "$frame3_ms") ms | 2 ms |"
 echo "| CPU while the game waits for the human, 5 s after the deal settles (BM_WaitingForTheHuman, median of 3) | $(fmt 2 "$wait_pct") % of a core | 1 % of a core |"
+echo "| The same wait with the table scaled by 3 | $(fmt 2 "$wait3_pct") % of a core | 1 % of a core |"
 if [ -n "$startup" ]; then
     range="median of $startup_n, $(fmt 2 "$startup_min")–$(fmt 2 "$startup_max") s"
     [ -n "$startup_note" ] && range="$range; $startup_note"

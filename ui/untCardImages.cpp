@@ -57,19 +57,25 @@ bool TCardPictures::SetScale(double scale, int set, QString& error)
         ScaledFaces = {};
         return true;
     }
+    if (set != LoadedSet) {
+        const bool loaded = LoadSet(QStringLiteral("@%1x").arg(set), error, [this](int card, const QImage& picture) {
+            QImage& kept = SetPictures[card < 0 ? CardCount : card];
+            kept = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            // Qt reads "@2x" in the name as a pixel ratio; the table picture
+            // counts in device pixels, one to one.
+            kept.setDevicePixelRatio(1);
+        });
+        if (!loaded)
+            return false;
+        LoadedSet = set;
+    }
     const QSize size(static_cast<int>(std::lround(CardWidth * scale)),
                      static_cast<int>(std::lround(CardHeight * scale)));
-    const bool loaded = LoadSet(QStringLiteral("@%1x").arg(set), error, [&](int card, const QImage& picture) {
-        QImage& scaled = card < 0 ? ScaledBack : ScaledFaces[card];
-        scaled = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        // Qt reads "@2x" in the name as a pixel ratio; the table picture
-        // counts in device pixels, one to one.
-        scaled.setDevicePixelRatio(1);
-    });
-    if (loaded)
-        Scale = scale;
-    return loaded;
+    for (int card = 0; card <= CardCount; ++card)
+        (card == CardCount ? ScaledBack : ScaledFaces[card]) =
+            SetPictures[card].scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    Scale = scale;
+    return true;
 }
 
 const QImage& TCardPictures::Picture(int card, bool faceDown) const

@@ -24,6 +24,10 @@ struct TCardPictures {
     double Scale = 1;
     QImage ScaledBack;                          // premultiplied, clear outside the corners
     std::array<QImage, CardCount> ScaledFaces;  // likewise
+    // The larger set they were made from, kept while the window is resized:
+    // the back at [CardCount], the faces before it.
+    int LoadedSet = 0;
+    std::array<QImage, CardCount + 1> SetPictures;
 
     // Loads "_BACK" and the 36 faces from the resources and sets CardWidth and
     // CardHeight from the back. On failure returns false with the loader's
