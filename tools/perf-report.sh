@@ -47,7 +47,8 @@ except (OSError, ValueError):
     sys.exit(0)
 def named(r):
     run = r.get("run_name", r.get("name", ""))
-    return run == name if "/" in name else run.split("/")[0] == name
+    # Google Benchmark may add "/process_time", "/iterations:1" after the arguments.
+    return (run == name or run.startswith(name + "/")) if "/" in name else run.split("/")[0] == name
 mine = [r for r in runs if named(r) and not r.get("error_occurred")]
 # The runs themselves, not the aggregates: the median is taken here, so that
 # one repetition or several read the same way.
