@@ -77,6 +77,16 @@ int CardAt(std::int32_t x, std::int32_t y, int hoppingAtRest)
     return -1;
 }
 
+TPoint VisiblePointOf(TCard card)
+{
+    const TRect& r = CardSprites[card].Place;
+    const std::int32_t y = (r.Top + r.Bottom) / 2;
+    for (std::int32_t x = r.Left; x < r.Right; ++x)
+        if (CardAt(x, y) == card)
+            return {x, y};
+    return {(r.Left + r.Right) / 2, y};
+}
+
 std::string CardResourceName(TCard card)
 {
     const int number = CardRank(card) + 6;

@@ -41,6 +41,12 @@ enum TAlign : std::uint8_t {
     alEnd = 2,     // right, or bottom
 };
 
+// A point in table coordinates.
+struct TPoint {
+    std::int32_t X = 0, Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
 // Half-open rectangle in table coordinates: Left and Top inside, Right and
 // Bottom outside.
 struct TRect {
@@ -101,6 +107,10 @@ extern std::array<TCard, CardCount> DrawOrder;
 // start of its way up, the end of its way back): the hop uncovers the lowest
 // part of that place, and a mouse resting there must not lose the card.
 int CardAt(std::int32_t x, std::int32_t y, int hoppingAtRest = -1);
+// A point where CardAt finds the card: in a fanned hand only the left strip
+// of a card shows, so the card's middle line is searched for a visible spot.
+// The card's centre when none shows.
+TPoint VisiblePointOf(TCard card);
 
 // Back to the state at program start: no trump suit yet, the original card
 // size, nothing shown, the identity order.

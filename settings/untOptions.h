@@ -34,6 +34,9 @@ inline constexpr int DesignClientHeight = 434;
 // The largest size kept: a size from an edited file beyond it is brought
 // into range rather than asked of the window system.
 inline constexpr int LargestClientSide = 16384;
+// Badges with the number of cards of each computer player, the deck and the
+// discard pile.
+extern bool ShowCardCounts;
 
 // Section Animate
 extern bool AnimateMoving;

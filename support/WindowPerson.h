@@ -37,16 +37,11 @@ public:
     int Clicks = 0;
 
 private:
-    // A point of the card that the mouse would hit: in a fanned hand only the
-    // left strip of a card shows, so look along its middle line for a visible spot.
+    // A point of the card that the mouse would hit, in client coordinates.
     QPoint VisiblePointOf(TCard card) const
     {
-        const TRect& r = CardSprites[card].Place;
-        const int y = (r.Top + r.Bottom) / 2;
-        for (int x = r.Left; x < r.Right; ++x)
-            if (CardAt(x, y) == card)
-                return {x + Table.TableRect.Left, y + Table.TableRect.Top};
-        return {(r.Left + r.Right) / 2 + Table.TableRect.Left, y + Table.TableRect.Top};
+        const TPoint at = ::VisiblePointOf(card);
+        return {at.X + Table.TableRect.Left, at.Y + Table.TableRect.Top};
     }
 
     // Where the person would click now; false when it is not his turn.

@@ -157,6 +157,8 @@ TCardTable::TCardTable(QWidget* parent)
     CreateActions();
     CreateControls();
     RecordDesignPlaces();
+    // Placed by the holders, not by a design of their own.
+    Badges.Create(Area);
     // Laid out at once for the size it will open at, shown or not.
     Area->resize(Area->sizeHint());
     FitTable();
@@ -226,6 +228,7 @@ void TCardTable::CreateActions()
     help->addSeparator();
     help->addAction(actAbout);
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    CreateKeyActions();
 }
 
 void TCardTable::CreateControls()
@@ -589,6 +592,7 @@ void TCardTable::FlushTable()
 {
     if (Picture.TableImage.isNull())
         return;
+    Badges.Update(Scale, TableRect.Top, ShowCardCounts);
     Picture.FlushTable(Table, Pictures.Images, [this](const TRect& r) {
         if (Picture.Scale == 1 && Scale.Factor == 1) {
             Area->repaint(r.Left + TableRect.Left, r.Top + TableRect.Top, r.Width(), r.Height());

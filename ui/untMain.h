@@ -22,6 +22,7 @@
 #include "settings/untSettingsPath.h"
 #include "ui/untAnimation.h"
 #include "ui/untCardImages.h"
+#include "ui/untCountBadges.h"
 #include "ui/untTablePicture.h"
 #include "ui/untTableScale.h"
 #include "ui/untTitleLabel.h"
@@ -115,6 +116,7 @@ public:
     TCardPictures Pictures;
     TCardAnimator Animator;
     QTimer* AnimTimer;
+    TCountBadges Badges;
 
     // Controls, named as the program has always named them.
     TTitleLabel *M1, *M2, *M3, *Three;
@@ -124,6 +126,9 @@ public:
     QToolBar* TB;
     QPlainTextEdit* mmDebug;
     QAction *actNewGame, *actOptions, *actShowTop, *actQuit, *actHomePage, *actAbout, *actRegistration, *actEmail;
+    // Play from the keyboard: ← and → choose a card of the hand, Enter plays
+    // it, Space clicks the deck, Backspace the table.
+    QAction *actPrevCard, *actNextCard, *actPlayCard, *actDeckKey, *actTableKey;
 
 public slots:
     void actNewGameExecute();
@@ -134,6 +139,13 @@ public slots:
     void actOptionsExecute();
     void actShowTopExecute();
     void actAboutExecute();
+    // The keys stand in for the mouse: each moves or clicks it where the
+    // player would, through the same handlers (untMainKeys.cpp).
+    void actPrevCardExecute() { KeyChooseCard(-1); }
+    void actNextCardExecute() { KeyChooseCard(1); }
+    void actPlayCardExecute();
+    void actDeckKeyExecute();
+    void actTableKeyExecute();
     // Carries out a close or a new game asked for during a game, once the
     // program is idle and no game runs.
     void AppIdle();
@@ -154,6 +166,12 @@ private:
 
     void CreateControls();
     void CreateActions();
+    void CreateKeyActions();
+    // The position in the human's hand the keys have chosen, -1 none yet.
+    int KeyPosition = -1;
+    void KeyChooseCard(int step);
+    // A click at a point of the table, in table coordinates.
+    void ClickTablePoint(const TPoint& at);
     QLabel* SeatLabel(int seat) const;
     void ScheduleIdle();
     void FormClose();

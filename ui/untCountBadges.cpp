@@ -1,0 +1,74 @@
+#include "ui/untCountBadges.h"
+
+#include "game/untGame.h"
+
+namespace {
+
+constexpr int BadgeWidth = 24, BadgeHeight = 16;
+
+TCardHolder* Holder(int badge)
+{
+    switch (badge) {
+    case 0:
+        return Gamers[hLeft].get();
+    case 1:
+        return Gamers[hRight].get();
+    case 2:
+        return Deck.get();
+    default:
+        return Discard.get();
+    }
+}
+
+}  // namespace
+
+void TCountBadges::Create(QWidget* parent)
+{
+    const char* const names[] = {"bdLeft", "bdRight", "bdDeck", "bdDiscard"};
+    const char* const spoken[] = {"Карт у левого игрока", "Карт у правого игрока", "Карт в колоде", "Карт в отбое"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(parent);
+        label->setObjectName(QString::fromLatin1(names[i]));
+        label->setAccessibleName(QString::fromUtf8(spoken[i]));
+        label->setAlignment(Qt::AlignCenter);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->hide();
+        Labels[i] = label;
+    }
+}
+
+void TCountBadges::Update(const TTableScale& scale, int tableTop, bool shown)
+{
+    if (scale.Factor != Factor) {
+        Factor = scale.Factor;
+        for (QLabel* label : Labels) {
+            QFont font = label->font();
+            font.setPixelSize(scale.ToWindow(11));
+            font.setBold(true);
+            label->setFont(font);
+            label->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 170); color: white; "
+                                                "border-radius: %1px; }")
+                                     .arg(scale.ToWindow(BadgeHeight / 2)));
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        QLabel* label = Labels[i];
+        TCardHolder* holder = GameRunning ? Holder(i) : nullptr;
+        if (!shown || !holder || holder->Count == 0) {
+            label->hide();
+            continue;
+        }
+        // On the top card's upper right corner, where the cards under it
+        // leave the count readable.
+        const TRect top = holder->GetCardPlace(holder->Count - 1).Rect;
+        const QRect design(top.Right - BadgeWidth + 4, tableTop + top.Top - 4, BadgeWidth, BadgeHeight);
+        const QString text = QString::number(holder->Count);
+        if (label->text() != text)
+            label->setText(text);
+        const QRect geometry = scale.ToWindow(design);
+        if (label->geometry() != geometry)
+            label->setGeometry(geometry);
+        label->show();
+        label->raise();
+    }
+}
