@@ -351,10 +351,10 @@ int CountedCards(const std::vector<std::string>& lines, const char* verb)
     return total;
 }
 
-int LinesWith(const std::vector<std::string>& lines, std::string_view part)
+int LinesWith(const std::vector<std::string>& lines, std::string_view words)
 {
     return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != l.npos; }));
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(words) != l.npos; }));
 }
 
 TEST_F(GameLogEngine, WholeGamesAreToldMoveByMoveAndNoHiddenCardIsNamed)
