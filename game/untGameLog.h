@@ -5,6 +5,8 @@
 // has seen: a card dealt face down to a computer player is never named.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,12 +55,30 @@ public:
     const TBoutRecord& LastBout() const { return Last; }
 
 private:
+    // The seat's name as the seats' records give it now.
+    static std::string SeatName(std::uint8_t seat);
+    void Add(std::string line);
+    // A seat whose hand has run out with the deck empty is out of the game.
+    void NoteSeatsLeaving();
+
     std::vector<std::string> Lines_;
     TBoutRecord Current, Last;
     bool HasLast = false;
     bool InBout = false;
+    // No seat can leave before the first card is led: until then the
+    // hands are only being dealt.
+    bool LeadSeen = false;
+    bool HasPrevious = false;
     TMoveKind PreviousKind = TMoveKind::Pass;
     std::uint8_t PreviousSeat = 255;
-    int Folded = 0;              // cards counted in the last line
-    std::uint8_t OutSeats = 0;   // bit per seat that has left the game
+    // The line a run of takes or the discard adds to, and the cards taken in
+    // that run. A seat's leaving may be written between two records of the
+    // run, so the line is remembered by its place, not taken to be the last.
+    std::size_t FoldLine = 0;
+    int Folded = 0;
+    // Within one run of dealt cards: each seat's line and its card count,
+    // the line -1 while the seat has been dealt nothing in the run.
+    std::array<int, 3> RefillLine{-1, -1, -1};
+    std::array<int, 3> RefillCount{};
+    std::uint8_t OutSeats = 0;  // bit per seat that has left the game
 };
