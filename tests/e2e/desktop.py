@@ -221,7 +221,11 @@ class Program:
 
     def type_text(self, title, text):
         self.focus(title)
-        xdotool("type", "--delay", 30, text)
+        # A letter the keyboard map lacks (any Cyrillic one) is typed through
+        # a spare key that xdotool binds to it and unbinds after the delay: a
+        # program slower than that, on a busy machine, reads the key unbound
+        # and the letter is lost. A long delay gives it the time.
+        xdotool("type", "--delay", 150, text)
 
     # --- the table window ----------------------------------------------
 
