@@ -7,7 +7,7 @@
 //   untGame.cpp          the set-up: holders, shuffle, dealing, first attacker
 //   untBout.cpp          a bout: the moves, the rule checks, the status line
 //   untHumanMoves.cpp    the human's mouse, clicks and hover clicks; options
-//   untComputerTurn.cpp  the computer seats' turn
+//   untComputerTurn.cpp  the computer seats' turn and the pause after it
 //   untPlay.cpp          the game loop and the end of a game
 #pragma once
 

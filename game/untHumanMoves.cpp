@@ -4,7 +4,9 @@
 // and keeps the hover times, a click carries it out, and resting the mouse
 // long enough acts as a click there (the hover check). The window only
 // records the mouse, so all of this runs on the game loop, never inside a
-// mouse handler. Following changed options ends the file.
+// mouse handler. The countdown of the period running now, for the ring the
+// window draws at the pointer, comes from the same decision as the hover
+// check itself. Following changed options ends the file.
 #include "game/untGame.h"
 
 #include <algorithm>
