@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "ai/untAI.h"
+#include "game/untClock.h"
 #include "game/untGame.h"
+#include "game/untWindowOps.h"
+#include "settings/untOptions.h"
 
 namespace {
 
@@ -75,5 +78,28 @@ bool TDurak::ComputerStep()
     default:  // no computer acts outside a bout in play
         break;
     }
+    PauseAfterComputerMove();
     return true;
+}
+
+void TDurak::PauseAfterComputerMove()
+{
+    // Off by default, and then the clock is not even asked: the simulator
+    // and the tests play on at full speed.
+    if (ComputerPause <= 0 || !CardTable)
+        return;
+    constexpr std::int32_t MillisecondsPerDay = 86400000;
+    const std::int32_t start = NowMilliseconds();
+    // The window sleeps until an event or the end of the wait; an event
+    // (a mouse move, a repaint) only shortens one wait, so the time left is
+    // measured again after each.
+    while (!Aborted) {
+        std::int32_t elapsed = NowMilliseconds() - start;
+        if (elapsed < 0)  // the pause ran over midnight
+            elapsed += MillisecondsPerDay;
+        const std::int32_t left = ComputerPause - elapsed;
+        if (left <= 0)
+            return;
+        CardTable->WaitForEvents(left);
+    }
 }

@@ -7,7 +7,7 @@
 //   untGame.cpp          the set-up: holders, shuffle, dealing, first attacker
 //   untBout.cpp          a bout: the moves, the rule checks, the status line
 //   untHumanMoves.cpp    the human's mouse, clicks and hover clicks; options
-//   untComputerTurn.cpp  the computer seats' turn
+//   untComputerTurn.cpp  the computer seats' turn and the pause after it
 //   untPlay.cpp          the game loop and the end of a game
 #pragma once
 
@@ -80,6 +80,23 @@ enum class TClick : std::uint8_t {
 TClick ClickMeaning(TGameState state, bool humanAttacks, bool humanDefends, int handPosition, int area,
                     bool overCard);
 
+// The hover period running now, for the window to draw its countdown at the
+// pointer: what it will do when it falls due and how long until then.
+// Running only for a period that will act: a rest that would be refused,
+// that would pass over an empty table, or that counts for nothing is not
+// shown. Card is the card played for TClick::PlayCard, else -1.
+struct THoverCountdown {
+    bool Running = false;
+    TClick Click = TClick::None;
+    int Card = -1;
+    int MillisecondsLeft = 0;
+};
+
+// The word the countdown shows for what a rest will do: "Пас", "Бито",
+// "Беру", "Сдаюсь", or the card's short name for a card played ("♠7",
+// "♥10", "♦В"); empty for a click that does nothing.
+std::string HoverWord(TClick click, int card);
+
 class TDurak : public TCardGame {
 public:
     TGameState State = gsOver;
@@ -132,10 +149,16 @@ public:
     // The milliseconds the game loop may sleep before a hover click could fall
     // due, or -1 when none can without another mouse move.
     int HoverWakeDelay() const;
+    // The hover period that will act next and the milliseconds until it
+    // falls due; the same decision CheckHover makes once it is due.
+    THoverCountdown HoverCountdown() const;
 
     // A computer seat's turn; returns whether it was a computer's turn
     // (untComputerTurn.cpp).
     bool ComputerStep();
+    // Waits ComputerPause milliseconds after a computer's move, handling
+    // window events meanwhile; an abort ends the wait at once.
+    void PauseAfterComputerMove();
 
     // The end of a game (untPlay.cpp).
     void UpdateStats(int seat, int wins, int losses);
@@ -154,6 +177,16 @@ private:
     // Makes the move a click means; `position` is the card's for PlayCard
     // (untHumanMoves.cpp).
     void PerformClick(TClick click, int position);
+    // Which hover period stands for a click on the spot under the mouse.
+    enum class THoverPeriod : std::uint8_t { None, Area, Card, SameCard };
+    struct THoverAction {
+        TClick Click = TClick::None;
+        THoverPeriod Period = THoverPeriod::None;
+    };
+    // What a rest does given which periods count (are due for CheckHover,
+    // are running for the countdown): the click on its spot, None where a
+    // rest does nothing (a refused click, a pass over an empty table).
+    THoverAction HoverAction(bool areaCounts, bool cardCounts, bool sameCardCounts) const;
 };
 
 // --- The module's state. ---

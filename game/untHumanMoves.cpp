@@ -4,8 +4,13 @@
 // and keeps the hover times, a click carries it out, and resting the mouse
 // long enough acts as a click there (the hover check). The window only
 // records the mouse, so all of this runs on the game loop, never inside a
-// mouse handler. Following changed options ends the file.
+// mouse handler. The countdown of the period running now, for the ring the
+// window draws at the pointer, comes from the same decision as the hover
+// check itself. Following changed options ends the file.
 #include "game/untGame.h"
+
+#include <algorithm>
+#include <array>
 
 #include "game/untClock.h"
 #include "game/untWindowOps.h"
@@ -61,6 +66,19 @@ void Highlight(int card)
 {
     if (CardTable)
         CardTable->SetHighlight(card);
+}
+
+// A card as the window writes it in short: its suit's symbol, then its rank
+// ("♠7", "♥10", "♦В"); empty for no card. Not CardShortName, whose suit
+// glyphs are those of the OEM debug log.
+std::string HoverCardName(int card)
+{
+    if (!IsCard(card))
+        return {};
+    static constexpr std::array<const char*, 4> Suits{"♠", "♣", "♦", "♥"};
+    static constexpr std::array<const char*, 9> Ranks{"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
+    const auto c = static_cast<TCard>(card);
+    return std::string(Suits[CardSuit(c)]) + Ranks[CardRank(c)];
 }
 
 }  // namespace
@@ -264,26 +282,80 @@ bool TDurak::CheckHover()
     if (sameCardDue)
         SameCardSince = -1;
 
-    // A due period acts as a click on its spot: resting on a pile as a click
-    // on the pile, on the table's cards as a click on one of them, on the
-    // same card of the hand (when that is switched on) as a click on it.
-    TClick click = TClick::None;
+    PerformClick(HoverAction(areaDue, cardDue, sameCardDue).Click, HumanPosition(HoverCard));
+    return areaDue || cardDue || sameCardDue;
+}
+
+TDurak::THoverAction TDurak::HoverAction(bool areaCounts, bool cardCounts, bool sameCardCounts) const
+{
+    // A period acts as a click on its spot: resting on a pile as a click on
+    // the pile, on the table's cards as a click on one of them, on the same
+    // card of the hand (when that is switched on) as a click on it.
+    THoverAction action;
     const int position = HumanPosition(HoverCard);
     const bool humanAttacks = Attacker == hHuman;
     const bool humanDefends = Defender == hHuman;
-    if (IsPile(HoverArea) && areaDue)
-        click = ClickMeaning(State, humanAttacks, humanDefends, -1, HoverArea, false);
-    else if (HoverArea == hTable && cardDue)
-        click = ClickMeaning(State, humanAttacks, humanDefends, -1, hTable, true);
-    else if (AutoOnSelfFly && HoverArea == hHuman && sameCardDue)
-        click = ClickMeaning(State, humanAttacks, humanDefends, position, hHuman, true);
+    if (IsPile(HoverArea) && areaCounts)
+        action = {ClickMeaning(State, humanAttacks, humanDefends, -1, HoverArea, false), THoverPeriod::Area};
+    else if (HoverArea == hTable && cardCounts)
+        action = {ClickMeaning(State, humanAttacks, humanDefends, -1, hTable, true), THoverPeriod::Card};
+    else if (AutoOnSelfFly && HoverArea == hHuman && sameCardCounts)
+        action = {ClickMeaning(State, humanAttacks, humanDefends, position, hHuman, true), THoverPeriod::SameCard};
     // A rest is no click the player chose: where a click would be refused,
     // or would pass over an empty table, resting does nothing, without the
     // refusal sound.
-    const bool passOverEmptyTable = click == TClick::Pass && State == gsAttack && TableEmpty();
-    if (click != TClick::Refused && !passOverEmptyTable)
-        PerformClick(click, position);
-    return areaDue || cardDue || sameCardDue;
+    const bool passOverEmptyTable = action.Click == TClick::Pass && State == gsAttack && TableEmpty();
+    if (action.Click == TClick::Refused || action.Click == TClick::None || passOverEmptyTable)
+        return {};
+    return action;
+}
+
+THoverCountdown TDurak::HoverCountdown() const
+{
+    THoverCountdown countdown;
+    if (!AutoOnFly)
+        return countdown;
+    const THoverAction action =
+        HoverAction(AreaSince != -1, CardSince != -1, HoverCard >= 0 && SameCardSince != -1);
+    if (action.Period == THoverPeriod::None)
+        return countdown;
+    const std::int32_t since = action.Period == THoverPeriod::Area   ? AreaSince
+                               : action.Period == THoverPeriod::Card ? CardSince
+                                                                     : SameCardSince;
+    // The period falls due when the seconds of the day reach its start plus
+    // the delay, that is at the start of that second.
+    const std::int32_t now = NowMilliseconds();
+    // Begun before midnight, or due only after it, it never falls due (see
+    // CheckHover): nothing to count down.
+    constexpr std::int32_t LastSecondOfDay = 86399;
+    if (now < since * 1000 || since + MouseStopDelay > LastSecondOfDay)
+        return countdown;
+    const std::int64_t due = (static_cast<std::int64_t>(since) + MouseStopDelay) * 1000;
+    countdown.Running = true;
+    countdown.Click = action.Click;
+    countdown.Card = action.Click == TClick::PlayCard ? HoverCard : -1;
+    countdown.MillisecondsLeft = static_cast<int>(std::max<std::int64_t>(due - now, 0));
+    return countdown;
+}
+
+std::string HoverWord(TClick click, int card)
+{
+    switch (click) {
+    case TClick::Pass:
+        return "Пас";
+    case TClick::Discard:
+        return "Бито";
+    case TClick::Take:
+        return "Беру";
+    case TClick::GiveUp:
+        return "Сдаюсь";
+    case TClick::PlayCard:
+        return HoverCardName(card);
+    case TClick::None:
+    case TClick::Refused:
+        break;
+    }
+    return {};
 }
 
 bool TDurak::PassWithEmptyHand()

@@ -45,6 +45,9 @@ extern int MoveVelocity;  // pixels per second
 extern bool AnimatePerevorot;
 extern int mIntTrans;  // frames of a card turning over
 extern bool AnimateSelecting;
+// Milliseconds the game waits after each move of a computer player, so that
+// the user can follow their moves; 0 plays on at once.
+extern int ComputerPause;
 
 // Section Adv
 extern bool SoundEnabled;

@@ -42,6 +42,7 @@ TOptionValues ValuesFromSettings()
     values.cbAnimatePerevorot = AnimatePerevorot;
     values.semIntTrans.SetValue(mIntTrans);
     values.cbAnimateSelecting = AnimateSelecting;
+    values.seComputerPause.SetValue(ComputerPause);
     values.cbSoundEnabled = SoundEnabled;
     values.cbAutoOnFly = AutoOnFly;
     values.seMouseStopDelay.SetValue(MouseStopDelay);
@@ -303,6 +304,7 @@ TOptionsChange ApplyOptions()
     AnimatePerevorot = values.cbAnimatePerevorot;
     mIntTrans = values.semIntTrans.Value();
     AnimateSelecting = values.cbAnimateSelecting;
+    ComputerPause = values.seComputerPause.Value();
     SoundEnabled = values.cbSoundEnabled;
     AutoOnFly = values.cbAutoOnFly;
     MouseStopDelay = values.seMouseStopDelay.Value();

@@ -58,6 +58,8 @@ const TSpinValue& TOptionValues::Spin(std::string_view name) const
         return semIntTrans;
     if (name == "seMouseStopDelay")
         return seMouseStopDelay;
+    if (name == "seComputerPause")
+        return seComputerPause;
     throw std::invalid_argument("no spin edit named " + std::string(name));
 }
 

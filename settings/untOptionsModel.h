@@ -35,10 +35,12 @@ struct TOptionControl {
     // Read from the file but never written back: the computer players' names
     // only reach the file when someone puts them there by hand.
     bool ReadOnly = false;
+    // Spin edits: how far one press of an arrow moves the value.
+    int Step = 1;
 };
 
 // The controls in the order of their keys in the settings file.
-inline constexpr std::array<TOptionControl, 23> OptionControls{{
+inline constexpr std::array<TOptionControl, 24> OptionControls{{
     {"semGamerCard", "tsGame", TControlKind::Spin, 0, 0},
     {"seZaRazStart", "tsGame", TControlKind::Spin, 1, 6},
     {"cbHintBySelecting", "tsGame", TControlKind::Check},
@@ -58,6 +60,7 @@ inline constexpr std::array<TOptionControl, 23> OptionControls{{
     {"cbAnimatePerevorot", "tsAnimate", TControlKind::Check},
     {"semIntTrans", "tsAnimate", TControlKind::Spin, 1, 40},
     {"cbAnimateSelecting", "tsAnimate", TControlKind::Check},
+    {"seComputerPause", "tsAnimate", TControlKind::Spin, 0, 1500, false, 100},
     {"cbSoundEnabled", "tsAdv", TControlKind::Check},
     {"cbAutoOnFly", "tsAdv", TControlKind::Check},
     {"seMouseStopDelay", "tsAdv", TControlKind::Spin, 1, 10},
@@ -133,6 +136,7 @@ public:
     bool cbAnimatePerevorot = true;
     TSpinValue semIntTrans{OptionControl("semIntTrans"), 12};
     bool cbAnimateSelecting = true;
+    TSpinValue seComputerPause{OptionControl("seComputerPause"), 0};
     bool cbSoundEnabled = true;
     bool cbAutoOnFly = true;
     TSpinValue seMouseStopDelay{OptionControl("seMouseStopDelay"), 1};

@@ -34,6 +34,7 @@ struct TSettingsValues {
     bool AnimatePerevorot = false;
     int mIntTrans = 0;
     bool AnimateSelecting = false;
+    int ComputerPause = 0;
     bool SoundEnabled = false;
     bool AutoOnFly = false;
     int MouseStopDelay = 0;
@@ -62,6 +63,7 @@ inline constexpr TSettingsValues SettingsDefaults{
     .AnimatePerevorot = true,
     .mIntTrans = 12,
     .AnimateSelecting = true,
+    .ComputerPause = 0,
     .SoundEnabled = true,
     .AutoOnFly = true,
     .MouseStopDelay = 1,
@@ -88,6 +90,7 @@ inline constexpr TSettingsValues SettingsAwayFromDefaults{
     .AnimatePerevorot = false,
     .mIntTrans = 1,
     .AnimateSelecting = false,
+    .ComputerPause = 700,
     .SoundEnabled = false,
     .AutoOnFly = false,
     .MouseStopDelay = 3,
@@ -117,6 +120,7 @@ void VisitSettings(Visit&& visit)
     visit("AnimatePerevorot", &TSettingsValues::AnimatePerevorot, ::AnimatePerevorot);
     visit("mIntTrans", &TSettingsValues::mIntTrans, ::mIntTrans);
     visit("AnimateSelecting", &TSettingsValues::AnimateSelecting, ::AnimateSelecting);
+    visit("ComputerPause", &TSettingsValues::ComputerPause, ::ComputerPause);
     visit("SoundEnabled", &TSettingsValues::SoundEnabled, ::SoundEnabled);
     visit("AutoOnFly", &TSettingsValues::AutoOnFly, ::AutoOnFly);
     visit("MouseStopDelay", &TSettingsValues::MouseStopDelay, ::MouseStopDelay);

@@ -73,6 +73,7 @@ QSpinBox* AddSpin(QWidget* parent, const char* name, int left, int top, int widt
         spin->setRange(control.MinValue, control.MaxValue);
     else
         spin->setRange(INT_MIN, INT_MAX);
+    spin->setSingleStep(control.Step);
     spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     return spin;
 }
@@ -225,6 +226,12 @@ void TOptions::CreateAnimatePage()
     semIntTrans = AddSpin(gbAnimate2, "semIntTrans", 184, 19, 49, 22, "Количество кадров при переворачивании карты");
     cbAnimateSelecting = AddCheck(tsAnimate, "cbAnimateSelecting", 248, 8, 161, 17, "Анимация выбора карты",
                                   "При выборе карты пользователем - она \"подпрыгивает\"");
+    // The pause has no member of its own: the dialog reaches it by name, as
+    // it reaches every control when loading and storing the values.
+    AddLabel(tsAnimate, "Label11", 250, 40, "Пауза после хода компьютера");
+    AddSpin(tsAnimate, "seComputerPause", 250, 56, 49, 22,
+            "Сколько миллисекунд игра ждёт после каждого хода компьютера");
+    AddLabel(tsAnimate, "Label12", 304, 60, "мс");
 }
 
 void TOptions::CreateAdvPage()

@@ -73,6 +73,9 @@ TSimulator::TSimulator(const TSimOptions& options) : Options(options)
     SoundEnabled = false;
     AutoOnFly = false;
     AnimateSelecting = false;
+    // No pause after the computers' moves: the clock below stands still, so
+    // a pause would never end.
+    ComputerPause = 0;
     mGamerCard = Options.Cards;
     ZaRazStart = Options.Portion;
     Seats[hHuman].Name = std::string(DefaultNames[hHuman]);

@@ -30,7 +30,7 @@ EXPECTED_KEYS = (
     + [("View", k) for k in ("DoSort", "ByMast", "ByDost", "OtdelKozir", "Table", "Ramka", "TopOnStart",
                                           "WindowWidth", "WindowHeight", "WindowMaximized")]
     + [("Animate", k) for k in ("AnimateMoving", "CadrSec", "MoveVelocity", "AnimatePerevorot", "mIntTrans",
-                                "AnimateSelecting")]
+                                "AnimateSelecting", "ComputerPause")]
     + [("Adv", k) for k in ("SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly")]
     + [("Score", f"{k}{n}") for n in range(1, 11) for k in ("Name", "Pass", "Wins", "Loses", "Games")]
 )

@@ -948,3 +948,201 @@ TEST_F(HumanMoves, ResortHumanBetweenGamesDoesNothing)
 }
 
 }  // namespace
+
+// ------------------------------------------------------ hover countdown
+
+// What a rest can be seen to have done: the cards, the turn, a pass, a
+// sound. A rest acts when any of it changes.
+struct TSnapshot {
+    TGameState State;
+    std::uint8_t Attacker, Defender;
+    std::vector<TCard> Human, Table;
+    int Discarded;
+    bool Passed;
+    std::size_t Sounds;
+    bool operator==(const TSnapshot&) const = default;
+};
+
+TEST_F(HumanMoves, TheCountdownShowsWhatARestWillDoAndCheckHoverDoesExactlyThat)
+{
+    struct Case {
+        const char* What;
+        TGameState State;
+        std::uint8_t Attacker, Defender;
+        std::vector<TCard> Table;
+        int Card;      // under the mouse, -1 none; a card is pointed at its middle
+        TPoint Where;  // where the mouse is when no card is under it
+        bool SelfFly;
+        bool Running;
+        TClick Click;
+        const char* Word;
+    };
+    const std::vector<TCard> attacked{SevenDiamonds};
+    const std::vector<TCard> covered{SevenDiamonds, TenDiamonds};
+    using enum TClick;
+    const Case cases[] = {
+        {"attack: discard pile", gsAttack, 0, 1, covered, -1, OnDiscard, false, true, Pass, "Пас"},
+        {"attack: deck", gsAttack, 0, 1, covered, -1, OnDeck, false, true, Pass, "Пас"},
+        {"lead: deck over an empty table", gsAttack, 0, 1, {}, -1, OnDeck, false, false, None, ""},
+        {"attack: a table card", gsAttack, 0, 1, covered, SevenDiamonds, {}, false, false, None, ""},
+        {"attack: table background", gsAttack, 0, 1, covered, -1, OnTable, false, false, None, ""},
+        {"attack: own 7, self rest off", gsAttack, 0, 1, covered, SevenHearts, {}, false, false, None, ""},
+        {"attack: own 7, self rest on", gsAttack, 0, 1, covered, SevenHearts, {}, true, true, PlayCard, "♥7"},
+        // An own card the rules refuse is still a click on it, as CheckHover
+        // makes it: the refusal is heard.
+        {"attack: own 9, self rest on", gsAttack, 0, 1, covered, NineClubs, {}, true, true, PlayCard, "♣9"},
+        {"lead: own 9, self rest on", gsAttack, 0, 1, {}, NineClubs, {}, true, true, PlayCard, "♣9"},
+        {"defend: a table card", gsDefend, 1, 0, attacked, SevenDiamonds, {}, false, true, GiveUp, "Сдаюсь"},
+        {"defend: deck", gsDefend, 1, 0, attacked, -1, OnDeck, false, false, None, ""},
+        {"defend: own queen, self rest on", gsDefend, 1, 0, attacked, QueenSpades, {}, true, true, PlayCard, "♠Д"},
+        {"decide: a table card", gsDecide, 1, 0, covered, TenDiamonds, {}, false, true, Take, "Беру"},
+        {"decide: discard pile", gsDecide, 1, 0, covered, -1, OnDiscard, false, true, Discard, "Бито"},
+        {"decide: deck", gsDecide, 1, 0, covered, -1, OnDeck, true, true, Discard, "Бито"},
+        {"decide: own card", gsDecide, 1, 0, covered, SevenHearts, {}, true, false, None, ""},
+        {"a computer attacks the human", gsAttack, 1, 0, covered, -1, OnDiscard, false, false, None, ""},
+        {"computers between themselves", gsDefend, 1, 2, attacked, SevenDiamonds, {}, false, false, None, ""},
+        {"the left seat's hand", gsAttack, 0, 1, covered, -1, OnLeftSeat, true, false, None, ""},
+    };
+    MouseStopDelay = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0), C(1, 1)}, {C(3, 5)}, c.Table, {C(2, 6)}, {}});
+        Turn(c.State, c.Attacker, c.Defender);
+        AutoOnSelfFly = c.SelfFly;
+        ResetHover();
+        clock.SetMilliseconds(1000 * 1000 + 400);
+        if (c.Card >= 0)
+            Move(static_cast<TCard>(c.Card));
+        else
+            Move(-1, c.Where);
+
+        const THoverCountdown countdown = CardGame.HoverCountdown();
+        EXPECT_EQ(countdown.Running, c.Running);
+        EXPECT_EQ(static_cast<int>(countdown.Click), static_cast<int>(c.Click));
+        EXPECT_EQ(countdown.Card, c.Click == PlayCard ? c.Card : -1);
+        EXPECT_EQ(HoverWord(countdown.Click, countdown.Card), c.Word);
+        EXPECT_EQ(countdown.MillisecondsLeft, c.Running ? 600 : 0);
+
+        // At the due moment the rest acts exactly when the countdown ran.
+        const auto snapshot = [this] {
+            return TSnapshot{CardGame.State, Attacker, Defender, Hand(), OnTheTable(), ::Discard->Count,
+                             Gamers[0]->Passed, sounds.Played.size()};
+        };
+        const TSnapshot before = snapshot();
+        clock.SetMilliseconds(1001 * 1000);
+        CardGame.CheckHover();
+        EXPECT_EQ(snapshot() != before, c.Running);
+        EXPECT_FALSE(CardGame.HoverCountdown().Running) << "the period is used up";
+    }
+}
+
+TEST_F(HumanMoves, TheCountdownRunsDownWithTheClockAndCheckHoverActsAtZero)
+{
+    struct Case {
+        const char* What;
+        int Card;  // -1: the discard pile
+        int DelaySeconds;
+        int StartMilliseconds;  // within the second the mouse came
+    };
+    const Case cases[] = {
+        {"discard pile, one second", -1, 1, 0},
+        {"discard pile, two seconds, late in a second", -1, 2, 930},
+        {"own card, three seconds", SevenHearts, 3, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0)}, {C(3, 5)}, {SevenDiamonds, TenDiamonds}, {}, {}});
+        Turn(gsAttack, 0, 1);
+        AutoOnSelfFly = true;
+        MouseStopDelay = c.DelaySeconds;
+        ResetHover();
+        const std::int32_t start = 2000 * 1000 + c.StartMilliseconds;
+        clock.SetMilliseconds(start);
+        if (c.Card >= 0)
+            Move(static_cast<TCard>(c.Card));
+        else
+            Move(-1, OnDiscard);
+        const int full = c.DelaySeconds * 1000 - c.StartMilliseconds;
+        EXPECT_EQ(CardGame.HoverCountdown().MillisecondsLeft, full);
+
+        // The game loop's passes, a few milliseconds apart: the countdown
+        // falls by the time passed, and the rest acts on the pass that finds
+        // it at zero, not one pass earlier.
+        int acted = 0;
+        int previousLeft = full;
+        for (int elapsed = 0; elapsed <= full + 50; elapsed += 7) {
+            clock.SetMilliseconds(start + elapsed);
+            const THoverCountdown countdown = CardGame.HoverCountdown();
+            if (acted == 0) {
+                ASSERT_TRUE(countdown.Running) << "at " << elapsed;
+                EXPECT_EQ(countdown.MillisecondsLeft, std::max(full - elapsed, 0)) << "at " << elapsed;
+                EXPECT_LE(countdown.MillisecondsLeft, previousLeft);
+                previousLeft = countdown.MillisecondsLeft;
+            }
+            const std::size_t tableBefore = OnTheTable().size();
+            const bool passedBefore = Gamers[0]->Passed;
+            CardGame.CheckHover();
+            const bool didSomething = OnTheTable().size() != tableBefore || Gamers[0]->Passed != passedBefore;
+            if (didSomething) {
+                ++acted;
+                EXPECT_EQ(countdown.MillisecondsLeft, 0) << "acted at " << elapsed << " before the countdown ended";
+                EXPECT_GE(elapsed, full);
+                EXPECT_LT(elapsed, full + 7) << "the first pass at zero acts";
+            } else if (acted == 0) {
+                EXPECT_GT(countdown.MillisecondsLeft, 0) << "at zero nothing happened, at " << elapsed;
+            }
+        }
+        EXPECT_EQ(acted, 1);
+        EXPECT_FALSE(CardGame.HoverCountdown().Running);
+    }
+}
+
+TEST_F(HumanMoves, NoCountdownForARestThatNeverFallsDue)
+{
+    // Begun in the last second of the day, the period would fall due only
+    // after midnight, and CheckHover never lets it: no ring either.
+    clock.SetMilliseconds(86399 * 1000 + 500);
+    Move(-1, OnDiscard);
+    EXPECT_FALSE(CardGame.HoverCountdown().Running);
+    clock.SetMilliseconds(200);
+    EXPECT_FALSE(CardGame.HoverCountdown().Running);
+    EXPECT_FALSE(CardGame.CheckHover());
+
+    // Hover clicks switched off while a period ran.
+    ResetHover();
+    clock.SetMilliseconds(5000 * 1000);
+    Move(-1, OnDiscard);
+    EXPECT_TRUE(CardGame.HoverCountdown().Running);
+    AutoOnFly = false;
+    EXPECT_FALSE(CardGame.HoverCountdown().Running);
+    AutoOnFly = true;
+
+    // The mouse moved on to a spot where resting does nothing.
+    Move(-1, OnTable);
+    EXPECT_FALSE(CardGame.HoverCountdown().Running);
+}
+
+TEST(HoverWord, WordsAndCardNames)
+{
+    const struct {
+        TClick Click;
+        int Card;
+        const char* Word;
+    } cases[] = {
+        {TClick::Pass, -1, "Пас"},          {TClick::Discard, -1, "Бито"},     {TClick::Take, -1, "Беру"},
+        {TClick::GiveUp, -1, "Сдаюсь"},     {TClick::None, 3, ""},             {TClick::Refused, 3, ""},
+        {TClick::PlayCard, C(0, 1), "♠7"},  {TClick::PlayCard, C(3, 4), "♥10"}, {TClick::PlayCard, C(2, 5), "♦В"},
+        {TClick::PlayCard, C(1, 6), "♣Д"},  {TClick::PlayCard, C(0, 7), "♠К"},  {TClick::PlayCard, C(3, 8), "♥Т"},
+        {TClick::PlayCard, C(1, 0), "♣6"},  {TClick::PlayCard, C(2, 2), "♦8"},  {TClick::PlayCard, C(2, 3), "♦9"},
+        {TClick::PlayCard, -1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoverWord(c.Click, c.Card), c.Word) << "click " << static_cast<int>(c.Click) << ", card " << c.Card;
+
+    // Every card has a name of its own.
+    std::vector<std::string> names;
+    for (int card = 0; card < CardCount; ++card)
+        names.push_back(HoverWord(TClick::PlayCard, card));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+}

@@ -110,7 +110,8 @@ const std::vector<std::string> ViewKeys{"[View]",     "DoSort",     "ByMast",   
                                         "OtdelKozir", "Table",      "Ramka",       "TopOnStart",
                                         "WindowWidth", "WindowHeight", "WindowMaximized"};
 const std::vector<std::string> AnimateKeys{"[Animate]",        "AnimateMoving", "CadrSec", "MoveVelocity",
-                                           "AnimatePerevorot", "mIntTrans",     "AnimateSelecting"};
+                                           "AnimatePerevorot", "mIntTrans",     "AnimateSelecting",
+                                           "ComputerPause"};
 const std::vector<std::string> AdvKeys{"[Adv]", "SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
@@ -178,6 +179,7 @@ TEST(OptionValuesModel, ANewObjectHoldsWhatTheSettingsHoldAtStart)
     EXPECT_EQ(fresh.seMoveVelocity.Value(), 400);
     EXPECT_EQ(fresh.semIntTrans.Value(), 12);
     EXPECT_EQ(fresh.seMouseStopDelay.Value(), 1);
+    EXPECT_EQ(fresh.seComputerPause.Value(), 0);
     EXPECT_FALSE(fresh.cbAutoOnSelfFly);
 
     // Every other control too: the settings' defaults put into the controls.
@@ -199,6 +201,7 @@ TEST(OptionValuesModel, SpinEditsHaveTheirLimits)
     } cases[] = {
         {"semGamerCard", 0, 0, false}, {"seZaRazStart", 1, 6, true},     {"seCadrSec", 1, 30, true},
         {"seMoveVelocity", 1, 2000, true}, {"semIntTrans", 1, 40, true}, {"seMouseStopDelay", 1, 10, true},
+        {"seComputerPause", 0, 1500, true},
     };
     const TOptionValues values;
     for (const auto& c : cases) {
@@ -206,6 +209,8 @@ TEST(OptionValuesModel, SpinEditsHaveTheirLimits)
         EXPECT_EQ(spin.MinValue(), c.min) << c.name;
         EXPECT_EQ(spin.MaxValue(), c.max) << c.name;
         EXPECT_EQ(spin.HasLimits(), c.limited) << c.name;
+        // The pause moves by tenths of a second; every other spin by one.
+        EXPECT_EQ(OptionControl(c.name).Step, std::string_view(c.name) == "seComputerPause" ? 100 : 1) << c.name;
     }
 }
 
@@ -222,6 +227,7 @@ TEST(OptionValuesModel, ValuesOutsideTheLimitsGoToTheNearerLimit)
         {"semIntTrans", 0, 1},            {"seMouseStopDelay", 11, 10},     {"seMouseStopDelay", 0, 1},
         {"semGamerCard", 0, 0},           {"semGamerCard", -5, -5},         {"semGamerCard", 20, 20},
         {"semGamerCard", INT_MIN, INT_MIN}, {"semGamerCard", INT_MAX, INT_MAX},
+        {"seComputerPause", -100, 0},     {"seComputerPause", 1600, 1500},  {"seComputerPause", 700, 700},
     };
     for (const auto& c : cases) {
         TOptionValues values;
@@ -301,6 +307,7 @@ TEST(OptionValuesModel, EveryControlOfTheTableIsReachedByNameAndOnlyThatOne)
         {"semGamerCard", &TOptionValues::semGamerCard},     {"seZaRazStart", &TOptionValues::seZaRazStart},
         {"seCadrSec", &TOptionValues::seCadrSec},           {"seMoveVelocity", &TOptionValues::seMoveVelocity},
         {"semIntTrans", &TOptionValues::semIntTrans},       {"seMouseStopDelay", &TOptionValues::seMouseStopDelay},
+        {"seComputerPause", &TOptionValues::seComputerPause},
     };
     int count = 2;  // the two radio buttons, checked above
     for (const auto& [name, member] : checks) {
@@ -376,7 +383,7 @@ TEST_F(OptionsFile, AFreshFileHoldsEveryWrittenKeyInFileOrder)
         "[View]\nDoSort=1\nByMast=0\nByDost=1\nOtdelKozir=1\nTable=128\nRamka=16711935\nTopOnStart=1\n"
         "WindowWidth=592\nWindowHeight=434\nWindowMaximized=0\n"
         "[Animate]\nAnimateMoving=1\nCadrSec=25\nMoveVelocity=400\nAnimatePerevorot=1\nmIntTrans=12\n"
-        "AnimateSelecting=1\n"
+        "AnimateSelecting=1\nComputerPause=0\n"
         "[Adv]\nSoundEnabled=1\nAutoOnFly=1\nMouseStopDelay=1\nAutoOnSelfFly=0\n"
         "[Score]\n"
         "Name1=Батхед\nPass1=\nWins1=0\nLoses1=0\nGames1=0\n"
@@ -394,7 +401,7 @@ const char* const FullFile =
     "[Game]\nmGamerCard=-4\nZaRazStart=2\nHintBySelecting=0\nAskBreakGame=0\nAI1Name=Лиса\nAI2Name=Волк\n"
     "[View]\nDoSort=1\nByMast=1\nByDost=0\nOtdelKozir=0\nTable=65280\nRamka=255\nTopOnStart=0\n"
     "[Animate]\nAnimateMoving=0\nCadrSec=7\nMoveVelocity=1250\nAnimatePerevorot=0\nmIntTrans=40\n"
-    "AnimateSelecting=0\n"
+    "AnimateSelecting=0\nComputerPause=600\n"
     "[Adv]\nSoundEnabled=0\nAutoOnFly=0\nMouseStopDelay=10\nAutoOnSelfFly=1\n"
     "[Score]\nName1=Вася\nPass1=qwerty\nWins1=5\nLoses1=2\nGames1=9\n"
     "Name2=Бивис\nPass2=\nWins2=3\nLoses2=3\nGames2=6\n"
@@ -425,6 +432,7 @@ TEST_F(OptionsFile, EveryKeyIsReadIntoItsControl)
     expected.cbAnimatePerevorot = false;
     expected.semIntTrans.SetValue(40);
     expected.cbAnimateSelecting = false;
+    expected.seComputerPause.SetValue(600);
     expected.cbSoundEnabled = false;
     expected.cbAutoOnFly = false;
     expected.seMouseStopDelay.SetValue(10);
@@ -513,6 +521,8 @@ TEST_F(OptionsFile, ValuesOutOfRangeAreBroughtIntoIt)
         {"Animate", "MoveVelocity", "-3", "seMoveVelocity", 1},
         {"Animate", "mIntTrans", "41", "semIntTrans", 40},
         {"Adv", "MouseStopDelay", "11", "seMouseStopDelay", 10},
+        {"Animate", "ComputerPause", "5000", "seComputerPause", 1500},
+        {"Animate", "ComputerPause", "-1", "seComputerPause", 0},
         {"Game", "mGamerCard", "0", "semGamerCard", 0},
         {"Game", "mGamerCard", "-5", "semGamerCard", -5},
         {"Game", "mGamerCard", "20", "semGamerCard", 20},
@@ -814,6 +824,7 @@ TEST_F(OptionsFile, ApplyCopiesEveryControlIntoTheSettings)
     v.cbAnimatePerevorot = false;
     v.semIntTrans.SetValue(3);
     v.cbAnimateSelecting = false;
+    v.seComputerPause.SetValue(300);
     v.cbSoundEnabled = false;
     v.cbAutoOnFly = false;
     v.seMouseStopDelay.SetValue(7);
@@ -836,6 +847,7 @@ TEST_F(OptionsFile, ApplyCopiesEveryControlIntoTheSettings)
     EXPECT_FALSE(AnimatePerevorot);
     EXPECT_EQ(mIntTrans, 3);
     EXPECT_FALSE(AnimateSelecting);
+    EXPECT_EQ(ComputerPause, 300);
     EXPECT_FALSE(SoundEnabled);
     EXPECT_FALSE(AutoOnFly);
     EXPECT_EQ(MouseStopDelay, 7);
@@ -955,6 +967,7 @@ TEST_F(OptionsFile, RestorePutsTheAppliedSettingsBackIntoTheControls)
     v.cbAnimatePerevorot = !v.cbAnimatePerevorot;
     v.semIntTrans.SetValue(5);
     v.cbAnimateSelecting = !v.cbAnimateSelecting;
+    v.seComputerPause.SetValue(900);
     v.cbSoundEnabled = !v.cbSoundEnabled;
     v.cbAutoOnFly = !v.cbAutoOnFly;
     v.seMouseStopDelay.SetValue(6);
@@ -1337,3 +1350,35 @@ TEST_F(OptionsDuringAGame, ApplyResortsTheHumansHand)
 }
 
 }  // namespace
+
+TEST_F(OptionsFile, AFileWithoutThePauseAfterAComputersMovePlaysWithoutOne)
+{
+    const struct {
+        const char* What;
+        const char* AnimateSection;
+        int Pause;
+    } cases[] = {
+        {"an older file", "[Animate]\nAnimateMoving=0\nCadrSec=7\nAnimateSelecting=0\n", 0},
+        {"a pause set", "[Animate]\nAnimateMoving=0\nCadrSec=7\nAnimateSelecting=0\nComputerPause=900\n", 900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ResetProgramState();
+        WriteIni(path, c.AnimateSection);
+        LoadOptions(path);
+        ApplyAndFollow();
+        EXPECT_EQ(ComputerPause, c.Pause);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "Animate", "ComputerPause"), std::to_string(c.Pause));
+        // A key the file lacks goes to the end of its section, after
+        // everything the section held; one it has keeps its place.
+        const std::vector<std::string> layout = Layout(path);
+        const auto pause = std::find(layout.begin(), layout.end(), "ComputerPause");
+        ASSERT_NE(pause, layout.end());
+        if (c.Pause == 0) {
+            ASSERT_NE(pause + 1, layout.end());
+            EXPECT_EQ((pause + 1)->front(), '[') << "the next line opens another section";
+        }
+        EXPECT_LT(std::find(layout.begin(), layout.end(), "AnimateSelecting"), pause);
+    }
+}

@@ -61,7 +61,7 @@ auto Settings()
     return std::make_tuple(mGamerCard, ZaRazStart, HintBySelecting, AskBreakGame, Seats[1].Name, Seats[2].Name,
                            int(SortMode), Table, Ramka, TopOnStart, AnimateMoving, FrameTime, MoveVelocity,
                            AnimatePerevorot, mIntTrans, AnimateSelecting, SoundEnabled, AutoOnFly, MouseStopDelay,
-                           AutoOnSelfFly);
+                           AutoOnSelfFly, ComputerPause);
 }
 
 // What every control of the dialog shows, colour panels included.
@@ -179,6 +179,7 @@ protected:
         d.cbAutoOnSelfFly->click();  // before its box disables it
         d.cbAutoOnFly->click();
         d.seMouseStopDelay->setValue(5);
+        d.findChild<QSpinBox*>("seComputerPause")->setValue(800);
     }
 };
 
@@ -237,7 +238,7 @@ TEST_F(OptionsDialog, EveryControlIsThereWithItsLimitsAndHint)
             const bool limited = control.MinValue != control.MaxValue;
             EXPECT_EQ(spin->minimum(), limited ? control.MinValue : INT_MIN);
             EXPECT_EQ(spin->maximum(), limited ? control.MaxValue : INT_MAX);
-            EXPECT_EQ(spin->singleStep(), name == "seMoveVelocity" ? 50 : 1);
+            EXPECT_EQ(spin->singleStep(), name == "seMoveVelocity" ? 50 : control.Step);
             widget = spin;
             break;
         }
@@ -306,7 +307,7 @@ TEST_F(OptionsDialog, OkAppliesEveryControl)
     EXPECT_EQ(Settings(),
               std::make_tuple(9, 2, false, false, std::string("Левый"), std::string("Правый"), 1,
                               RGBColor(10, 120, 30), RGBColor(200, 40, 5), false, false, 100, 850, false, 20, false,
-                              false, false, 5, true));
+                              false, false, 5, true, 800));
     // The choosers opened on the colours the settings had.
     ASSERT_EQ(chooserOpenedWith.size(), 2u);
     EXPECT_EQ(chooserOpenedWith[0], ToQColor(128));
@@ -721,6 +722,7 @@ TEST_F(OptionsDialog, OutOfRangeValuesAreBroughtIntoRange)
         {"seCadrSec", "31", 30},       {"seMoveVelocity", "5000", 2000}, {"semIntTrans", "-4", 1},
         {"semIntTrans", "abc", 1},     {"seMouseStopDelay", "", 1},    {"seMouseStopDelay", "11", 10},
         {"semGamerCard", "20", 20},    {"semGamerCard", "-3", -3},     {"semGamerCard", "0", 0},
+        {"seComputerPause", "1600", 1500}, {"seComputerPause", "-100", 0}, {"seComputerPause", "700", 700},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.Spin << " '" << c.Text.toStdString() << "'");
