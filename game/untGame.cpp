@@ -90,6 +90,7 @@ void TDurak::Setup()
         throw EGameError("Повторная инициализация игры без завершения предыдущей");
     CardTable->HideLogo();
     CardTable->ClearDebug();
+    CardTable->GameStarted();
     Aborted = false;
     MovePending = false;
     ClickPending = false;

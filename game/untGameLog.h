@@ -54,9 +54,10 @@ public:
     bool HasLastBout() const { return HasLast; }
     const TBoutRecord& LastBout() const { return Last; }
 
-private:
     // The seat's name as the seats' records give it now.
     static std::string SeatName(std::uint8_t seat);
+
+private:
     void Add(std::string line);
     // A seat whose hand has run out with the deck empty is out of the game.
     void NoteSeatsLeaving();

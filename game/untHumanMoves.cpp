@@ -13,6 +13,7 @@
 #include <array>
 
 #include "game/untClock.h"
+#include "game/untGameLog.h"
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsFile.h"
@@ -66,19 +67,6 @@ void Highlight(int card)
 {
     if (CardTable)
         CardTable->SetHighlight(card);
-}
-
-// A card as the window writes it in short: its suit's symbol, then its rank
-// ("♠7", "♥10", "♦В"); empty for no card. Not CardShortName, whose suit
-// glyphs are those of the OEM debug log.
-std::string HoverCardName(int card)
-{
-    if (!IsCard(card))
-        return {};
-    static constexpr std::array<const char*, 4> Suits{"♠", "♣", "♦", "♥"};
-    static constexpr std::array<const char*, 9> Ranks{"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
-    const auto c = static_cast<TCard>(card);
-    return std::string(Suits[CardSuit(c)]) + Ranks[CardRank(c)];
 }
 
 }  // namespace
@@ -350,7 +338,7 @@ std::string HoverWord(TClick click, int card)
     case TClick::GiveUp:
         return "Сдаюсь";
     case TClick::PlayCard:
-        return HoverCardName(card);
+        return IsCard(card) ? CardDisplayName(static_cast<TCard>(card)) : std::string();
     case TClick::None:
     case TClick::Refused:
         break;

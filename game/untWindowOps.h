@@ -103,6 +103,8 @@ public:
     // new holders, the state is not yet shown). Nothing is drawn from it: a
     // window or tool that wants to know what was played listens here.
     virtual void MoveMade(const TMove&) {}
+    // A new game is being set up: what was recorded of the last one is over.
+    virtual void GameStarted() {}
 
     // Handles the window events already waiting and returns.
     virtual void ProcessMessages() = 0;

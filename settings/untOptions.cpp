@@ -25,6 +25,7 @@ constexpr bool DefaultSoundEnabled = true;
 constexpr bool DefaultAutoOnFly = true;
 constexpr int DefaultMouseStopDelay = 1;
 constexpr bool DefaultAutoOnSelfFly = false;
+constexpr bool DefaultShowHoverCountdown = true;
 constexpr bool DefaultSpy = false;
 }  // namespace
 
@@ -51,6 +52,7 @@ bool SoundEnabled = DefaultSoundEnabled;
 bool AutoOnFly = DefaultAutoOnFly;
 int MouseStopDelay = DefaultMouseStopDelay;
 bool AutoOnSelfFly = DefaultAutoOnSelfFly;
+bool ShowHoverCountdown = DefaultShowHoverCountdown;
 bool Spy = DefaultSpy;
 
 void ResetSettings()
@@ -78,6 +80,7 @@ void ResetSettings()
     AutoOnFly = DefaultAutoOnFly;
     MouseStopDelay = DefaultMouseStopDelay;
     AutoOnSelfFly = DefaultAutoOnSelfFly;
+    ShowHoverCountdown = DefaultShowHoverCountdown;
     Spy = DefaultSpy;
 }
 

@@ -54,6 +54,9 @@ extern bool SoundEnabled;
 extern bool AutoOnFly;
 extern int MouseStopDelay;  // whole seconds
 extern bool AutoOnSelfFly;
+// A ring at the pointer fills over the last second before a rest acts, with
+// a word for what it will do.
+extern bool ShowHoverCountdown;
 
 // Section Debug
 extern bool Spy;

@@ -36,6 +36,7 @@ TOptionValues ValuesFromSettings()
     values.cdTable = Table;
     values.cdRamka = Ramka;
     values.cbTopOnStart = TopOnStart;
+    values.cbShowCardCounts = ShowCardCounts;
     values.cbAnimateMoving = AnimateMoving;
     values.seCadrSec.SetValue(CadrSecFromFrameTime(FrameTime));
     values.seMoveVelocity.SetValue(MoveVelocity);
@@ -47,6 +48,7 @@ TOptionValues ValuesFromSettings()
     values.cbAutoOnFly = AutoOnFly;
     values.seMouseStopDelay.SetValue(MouseStopDelay);
     values.cbAutoOnSelfFly = AutoOnSelfFly;
+    values.cbShowHoverCountdown = ShowHoverCountdown;
     return values;
 }
 
@@ -298,6 +300,7 @@ TOptionsChange ApplyOptions()
     Ramka = values.cdRamka;
 
     TopOnStart = values.cbTopOnStart;
+    ShowCardCounts = values.cbShowCardCounts;
     AnimateMoving = values.cbAnimateMoving;
     FrameTime = FrameTimeFromCadrSec(values.seCadrSec.Value());
     MoveVelocity = values.seMoveVelocity.Value();
@@ -309,6 +312,7 @@ TOptionsChange ApplyOptions()
     AutoOnFly = values.cbAutoOnFly;
     MouseStopDelay = values.seMouseStopDelay.Value();
     AutoOnSelfFly = values.cbAutoOnSelfFly;
+    ShowHoverCountdown = values.cbShowHoverCountdown;
     CardTable->SetAnimInterval(FrameTime);
     return change;
 }

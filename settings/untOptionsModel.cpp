@@ -87,6 +87,10 @@ bool* TOptionValues::CheckBox(std::string_view name)
         return &cbAutoOnFly;
     if (name == "cbAutoOnSelfFly")
         return &cbAutoOnSelfFly;
+    if (name == "cbShowCardCounts")
+        return &cbShowCardCounts;
+    if (name == "cbShowHoverCountdown")
+        return &cbShowHoverCountdown;
     return nullptr;
 }
 

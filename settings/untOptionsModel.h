@@ -40,7 +40,7 @@ struct TOptionControl {
 };
 
 // The controls in the order of their keys in the settings file.
-inline constexpr std::array<TOptionControl, 24> OptionControls{{
+inline constexpr std::array<TOptionControl, 26> OptionControls{{
     {"semGamerCard", "tsGame", TControlKind::Spin, 0, 0},
     {"seZaRazStart", "tsGame", TControlKind::Spin, 1, 6},
     {"cbHintBySelecting", "tsGame", TControlKind::Check},
@@ -54,6 +54,7 @@ inline constexpr std::array<TOptionControl, 24> OptionControls{{
     {"cdTable", "tsView", TControlKind::Colour},
     {"cdRamka", "tsView", TControlKind::Colour},
     {"cbTopOnStart", "tsView", TControlKind::Check},
+    {"cbShowCardCounts", "tsView", TControlKind::Check},
     {"cbAnimateMoving", "tsAnimate", TControlKind::Check},
     {"seCadrSec", "tsAnimate", TControlKind::Spin, 1, 30},
     {"seMoveVelocity", "tsAnimate", TControlKind::Spin, 1, 2000},
@@ -65,6 +66,7 @@ inline constexpr std::array<TOptionControl, 24> OptionControls{{
     {"cbAutoOnFly", "tsAdv", TControlKind::Check},
     {"seMouseStopDelay", "tsAdv", TControlKind::Spin, 1, 10},
     {"cbAutoOnSelfFly", "tsAdv", TControlKind::Check},
+    {"cbShowHoverCountdown", "tsAdv", TControlKind::Check},
 }};
 
 // The control of that name; throws std::invalid_argument for a name that is
@@ -130,6 +132,7 @@ public:
     TColor cdTable = 128;
     TColor cdRamka = 0xFF00FF;
     bool cbTopOnStart = true;
+    bool cbShowCardCounts = true;
     bool cbAnimateMoving = true;
     TSpinValue seCadrSec{OptionControl("seCadrSec"), 25};
     TSpinValue seMoveVelocity{OptionControl("seMoveVelocity"), 400};
@@ -141,6 +144,7 @@ public:
     bool cbAutoOnFly = true;
     TSpinValue seMouseStopDelay{OptionControl("seMouseStopDelay"), 1};
     bool cbAutoOnSelfFly = false;
+    bool cbShowHoverCountdown = true;
 
     // The radio pair rbByMast / rbByDost: checking one unchecks the other,
     // unchecking one leaves the other as it is, so both may be unchecked.

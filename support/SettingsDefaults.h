@@ -28,6 +28,7 @@ struct TSettingsValues {
     int WindowWidth = 0;
     int WindowHeight = 0;
     bool WindowMaximized = false;
+    bool ShowCardCounts = false;
     bool AnimateMoving = false;
     int FrameTime = 0;
     int MoveVelocity = 0;
@@ -39,6 +40,7 @@ struct TSettingsValues {
     bool AutoOnFly = false;
     int MouseStopDelay = 0;
     bool AutoOnSelfFly = false;
+    bool ShowHoverCountdown = false;
     bool Spy = false;
 
     bool operator==(const TSettingsValues&) const = default;
@@ -57,6 +59,7 @@ inline constexpr TSettingsValues SettingsDefaults{
     .WindowWidth = 592,
     .WindowHeight = 434,
     .WindowMaximized = false,
+    .ShowCardCounts = true,
     .AnimateMoving = true,
     .FrameTime = 40,
     .MoveVelocity = 400,
@@ -68,6 +71,7 @@ inline constexpr TSettingsValues SettingsDefaults{
     .AutoOnFly = true,
     .MouseStopDelay = 1,
     .AutoOnSelfFly = false,
+    .ShowHoverCountdown = true,
     .Spy = false,
 };
 
@@ -84,6 +88,7 @@ inline constexpr TSettingsValues SettingsAwayFromDefaults{
     .WindowWidth = 1000,
     .WindowHeight = 700,
     .WindowMaximized = true,
+    .ShowCardCounts = false,
     .AnimateMoving = false,
     .FrameTime = 5,
     .MoveVelocity = 7,
@@ -95,6 +100,7 @@ inline constexpr TSettingsValues SettingsAwayFromDefaults{
     .AutoOnFly = false,
     .MouseStopDelay = 3,
     .AutoOnSelfFly = true,
+    .ShowHoverCountdown = false,
     .Spy = true,
 };
 
@@ -114,6 +120,7 @@ void VisitSettings(Visit&& visit)
     visit("WindowWidth", &TSettingsValues::WindowWidth, ::WindowWidth);
     visit("WindowHeight", &TSettingsValues::WindowHeight, ::WindowHeight);
     visit("WindowMaximized", &TSettingsValues::WindowMaximized, ::WindowMaximized);
+    visit("ShowCardCounts", &TSettingsValues::ShowCardCounts, ::ShowCardCounts);
     visit("AnimateMoving", &TSettingsValues::AnimateMoving, ::AnimateMoving);
     visit("FrameTime", &TSettingsValues::FrameTime, ::FrameTime);
     visit("MoveVelocity", &TSettingsValues::MoveVelocity, ::MoveVelocity);
@@ -125,6 +132,7 @@ void VisitSettings(Visit&& visit)
     visit("AutoOnFly", &TSettingsValues::AutoOnFly, ::AutoOnFly);
     visit("MouseStopDelay", &TSettingsValues::MouseStopDelay, ::MouseStopDelay);
     visit("AutoOnSelfFly", &TSettingsValues::AutoOnSelfFly, ::AutoOnSelfFly);
+    visit("ShowHoverCountdown", &TSettingsValues::ShowHoverCountdown, ::ShowHoverCountdown);
     visit("Spy", &TSettingsValues::Spy, ::Spy);
 }
 

@@ -90,6 +90,7 @@ QIcon QuitIcon() { return Painted("quit", PaintQuitIcon); }
 QIcon AboutIcon() { return Painted("about", PaintAboutIcon); }
 QIcon HomePageIcon() { return Painted("home-page", PaintHomePageIcon); }
 QIcon EmailIcon() { return Painted("email", PaintEmailIcon); }
+QIcon LastBoutIcon() { return Painted("last-bout", PaintLastBoutIcon); }
 
 void PaintNewGameIcon(QPainter& p)
 {
@@ -165,4 +166,19 @@ void PaintEmailIcon(QPainter& p)
     p.drawRect(QRectF(1.5, 3.5, 13, 9));
     p.drawLine(QPointF(1.5, 3.5), QPointF(8, 9));
     p.drawLine(QPointF(14.5, 3.5), QPointF(8, 9));
+}
+
+void PaintLastBoutIcon(QPainter& p)
+{
+    // A card covered by another across its corner, and an arrow turning back.
+    p.setPen(QPen(QColor(40, 40, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 7, 10), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(5.5, 4.5, 7, 10), 1.5, 1.5);
+    p.setPen(QPen(QColor(200, 30, 30), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(7.5, 6.5, 6, 6), 90 * 16, 270 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawPolygon(QPolygonF({QPointF(10.5, 4.5), QPointF(13, 6.5), QPointF(10.5, 8.5)}));
 }

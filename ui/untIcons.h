@@ -13,6 +13,7 @@ QIcon QuitIcon();
 QIcon AboutIcon();
 QIcon HomePageIcon();
 QIcon EmailIcon();
+QIcon LastBoutIcon();
 
 // The shapes of each icon, in the 16 × 16 square, for the icons above and for
 // checking them.
@@ -22,3 +23,4 @@ void PaintQuitIcon(QPainter& p);
 void PaintAboutIcon(QPainter& p);
 void PaintHomePageIcon(QPainter& p);
 void PaintEmailIcon(QPainter& p);
+void PaintLastBoutIcon(QPainter& p);

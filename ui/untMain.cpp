@@ -13,6 +13,8 @@
 #include "base/untCodePage.h"
 #include "game/untGame.h"
 #include "ui/untApplication.h"
+#include "ui/untGameLogDlg.h"
+#include "ui/untHoverRing.h"
 #include "ui/untIcons.h"
 
 TCardTable* MainWindow = nullptr;
@@ -58,7 +60,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override
     {
         const QPoint at = ToClient(event->position());
+        Owner->Pointer = event->position();
         Owner->FormMouseMove(at.x(), at.y());
+        Owner->SinceMouseMoved.start();
+        if (!Owner->RingTimer->isActive())
+            Owner->RingTimer->start();
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -157,8 +163,12 @@ TCardTable::TCardTable(QWidget* parent)
     CreateActions();
     CreateControls();
     RecordDesignPlaces();
-    // Placed by the holders, not by a design of their own.
+    // Placed by the holders and the pointer, not by a design of their own.
     Badges.Create(Area);
+    Ring = new THoverRing(Area);
+    RingTimer = new QTimer(this);
+    RingTimer->setInterval(40);
+    connect(RingTimer, &QTimer::timeout, this, [this] { WatchHover(); });
     // Laid out at once for the size it will open at, shown or not.
     Area->resize(Area->sizeHint());
     FitTable();
@@ -200,6 +210,12 @@ void TCardTable::CreateActions()
          &TCardTable::actRegistrationExecute},
         {&actEmail, "actEmail", "Письмо автору", "Отправить письмо автору программы", EmailIcon(), QKeySequence(),
          &TCardTable::actEmailExecute},
+        {&actLastBout, "actLastBout", "Последний кон", "Как лёг на стол прошлый кон", LastBoutIcon(), Qt::Key_F3,
+         &TCardTable::actLastBoutExecute},
+        {&actGameLog, "actGameLog", "Ход игры", "Все ходы этой игры словами", QIcon(), Qt::Key_F4,
+         &TCardTable::actGameLogExecute},
+        {&actRules, "actRules", "Правила игры", "Правила, щелчки и клавиши этой игры", QIcon(), QKeySequence(),
+         &TCardTable::actRulesExecute},
     };
     for (const TActionInfo& info : actions) {
         auto* action = new QAction(info.icon, QString::fromUtf8(info.caption), this);
@@ -220,12 +236,16 @@ void TCardTable::CreateActions()
     game->addAction(actOptions);
     game->addAction(actShowTop);
     game->addSeparator();
+    game->addAction(actLastBout);
+    game->addAction(actGameLog);
+    game->addSeparator();
     game->addAction(actQuit);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
     help->setObjectName(QStringLiteral("Help"));
     help->addAction(actHomePage);
     help->addAction(actEmail);
     help->addSeparator();
+    help->addAction(actRules);
     help->addAction(actAbout);
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     CreateKeyActions();
@@ -294,6 +314,7 @@ void TCardTable::CreateControls()
     TB->setMovable(false);
     TB->addAction(actNewGame);
     TB->addAction(actOptions);
+    TB->addAction(actLastBout);
     TB->addSeparator();
     TB->addAction(actQuit);
     TB->addSeparator();

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QLabel>
 #include <QLockFile>
 #include <QMainWindow>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/untGameLog.h"
 #include "game/untWindowOps.h"
 #include "settings/untSettingsPath.h"
 #include "ui/untAnimation.h"
@@ -28,6 +31,8 @@
 #include "ui/untTitleLabel.h"
 
 class TTableArea;
+class TGameLogDlg;
+class THoverRing;
 
 class TCardTable : public QMainWindow, public TWindowOps {
     Q_OBJECT
@@ -100,6 +105,8 @@ public:
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
     void KeepRecords() override;
+    void MoveMade(const TMove& move) override;
+    void GameStarted() override;
     void ProcessMessages() override;
     void WaitForEvents(int maxMilliseconds) override;
 
@@ -117,6 +124,14 @@ public:
     TCardAnimator Animator;
     QTimer* AnimTimer;
     TCountBadges Badges;
+    // The moves of the game in words, for the game log window and the last
+    // bout; and the window itself while it is open.
+    TGameLog GameLog;
+    QPointer<TGameLogDlg> GameLogWindow;
+    // The countdown of a rest at the pointer, watched while the mouse rests.
+    THoverRing* Ring;
+    QTimer* RingTimer;
+    QPointF Pointer;  // the mouse's last position in the client area
 
     // Controls, named as the program has always named them.
     TTitleLabel *M1, *M2, *M3, *Three;
@@ -126,6 +141,7 @@ public:
     QToolBar* TB;
     QPlainTextEdit* mmDebug;
     QAction *actNewGame, *actOptions, *actShowTop, *actQuit, *actHomePage, *actAbout, *actRegistration, *actEmail;
+    QAction *actLastBout, *actGameLog, *actRules;
     // Play from the keyboard: ← and → choose a card of the hand, Enter plays
     // it, Space clicks the deck, Backspace the table.
     QAction *actPrevCard, *actNextCard, *actPlayCard, *actDeckKey, *actTableKey;
@@ -139,6 +155,12 @@ public slots:
     void actOptionsExecute();
     void actShowTopExecute();
     void actAboutExecute();
+    void actLastBoutExecute();
+    void actGameLogExecute();
+    void actRulesExecute();
+    // Shows or hides the countdown ring for the rest running now; the watch
+    // ends once no rest runs and the mouse has been still a while.
+    void WatchHover();
     // The keys stand in for the mouse: each moves or clicks it where the
     // player would, through the same handlers (untMainKeys.cpp).
     void actPrevCardExecute() { KeyChooseCard(-1); }
@@ -167,6 +189,7 @@ private:
     void CreateControls();
     void CreateActions();
     void CreateKeyActions();
+    QElapsedTimer SinceMouseMoved;
     // The position in the human's hand the keys have chosen, -1 none yet.
     int KeyPosition = -1;
     void KeyChooseCard(int step);

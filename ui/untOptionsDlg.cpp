@@ -203,6 +203,8 @@ void TOptions::CreateViewPage()
     pnlColorRamka = AddPanel(tsView, "pnlColorRamka", 320, 56, 89, 29);
     cbTopOnStart = AddCheck(tsView, "cbTopOnStart", 7, 99, 282, 16, "Показывать десятку лучших игроков при старте",
                             "Открывает окно с лучшими игроками при запуске игры");
+    AddCheck(tsView, "cbShowCardCounts", 7, 119, 330, 16, "Показывать число карт у игроков, в колоде и в отбое",
+             "Значки с числом карт на руках у компьютерных игроков, в колоде и в отбое");
 }
 
 void TOptions::CreateAnimatePage()
@@ -251,6 +253,8 @@ void TOptions::CreateAdvPage()
     cbAutoOnSelfFly = AddCheck(gbAuto, "cbAutoOnSelfFly", 8, 48, 385, 17,
                                "Также эмулировать нажатие при \"зависании\" над своими картами",
                                "При зависании над своими картами также эмулируется клик");
+    AddCheck(tsAdv, "cbShowHoverCountdown", 8, 112, 385, 17, "Показывать у курсора, что сейчас сработает",
+             "Кольцо у курсора заполняется за секунду до срабатывания и подписано, что произойдёт");
 }
 
 void TOptions::CreateButtons()

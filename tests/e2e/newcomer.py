@@ -28,10 +28,10 @@ END_QUESTION = "Игра завершена"
 EXPECTED_KEYS = (
     [("Game", k) for k in ("mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame")]
     + [("View", k) for k in ("DoSort", "ByMast", "ByDost", "OtdelKozir", "Table", "Ramka", "TopOnStart",
-                                          "WindowWidth", "WindowHeight", "WindowMaximized")]
+                             "ShowCardCounts", "WindowWidth", "WindowHeight", "WindowMaximized")]
     + [("Animate", k) for k in ("AnimateMoving", "CadrSec", "MoveVelocity", "AnimatePerevorot", "mIntTrans",
                                 "AnimateSelecting", "ComputerPause")]
-    + [("Adv", k) for k in ("SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly")]
+    + [("Adv", k) for k in ("SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly", "ShowHoverCountdown")]
     + [("Score", f"{k}{n}") for n in range(1, 11) for k in ("Name", "Pass", "Wins", "Loses", "Games")]
 )
 

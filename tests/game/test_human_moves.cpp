@@ -36,10 +36,6 @@ constexpr TCard SixHearts = C(3, 0);
 constexpr TCard NineClubs = C(1, 3);
 constexpr TCard AceClubs = C(1, 8);
 
-struct TPoint {
-    int X, Y;
-};
-
 // The areas of a 592 x 357 table: deck (251, 5)-(389, 119), discard pile
 // (399, 243)-(587, 352), table (5, 124)-(587, 238), the human's hand
 // (5, 243)-(389, 352), left seat (5, 5)-(192, 114), right seat

@@ -108,11 +108,12 @@ std::vector<std::string> ScoreKeys()
 const std::vector<std::string> GameKeys{"[Game]", "mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame"};
 const std::vector<std::string> ViewKeys{"[View]",     "DoSort",     "ByMast",      "ByDost",
                                         "OtdelKozir", "Table",      "Ramka",       "TopOnStart",
-                                        "WindowWidth", "WindowHeight", "WindowMaximized"};
+                                        "ShowCardCounts", "WindowWidth", "WindowHeight", "WindowMaximized"};
 const std::vector<std::string> AnimateKeys{"[Animate]",        "AnimateMoving", "CadrSec", "MoveVelocity",
                                            "AnimatePerevorot", "mIntTrans",     "AnimateSelecting",
                                            "ComputerPause"};
-const std::vector<std::string> AdvKeys{"[Adv]", "SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly"};
+const std::vector<std::string> AdvKeys{"[Adv]",         "SoundEnabled",  "AutoOnFly",
+                                       "MouseStopDelay", "AutoOnSelfFly", "ShowHoverCountdown"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
 {
@@ -181,6 +182,7 @@ TEST(OptionValuesModel, ANewObjectHoldsWhatTheSettingsHoldAtStart)
     EXPECT_EQ(fresh.seMouseStopDelay.Value(), 1);
     EXPECT_EQ(fresh.seComputerPause.Value(), 0);
     EXPECT_FALSE(fresh.cbAutoOnSelfFly);
+    EXPECT_TRUE(fresh.cbShowCardCounts && fresh.cbShowHoverCountdown);
 
     // Every other control too: the settings' defaults put into the controls.
     ResetProgramState();
@@ -302,6 +304,8 @@ TEST(OptionValuesModel, EveryControlOfTheTableIsReachedByNameAndOnlyThatOne)
         {"cbSoundEnabled", &TOptionValues::cbSoundEnabled},
         {"cbAutoOnFly", &TOptionValues::cbAutoOnFly},
         {"cbAutoOnSelfFly", &TOptionValues::cbAutoOnSelfFly},
+        {"cbShowCardCounts", &TOptionValues::cbShowCardCounts},
+        {"cbShowHoverCountdown", &TOptionValues::cbShowHoverCountdown},
     };
     const std::pair<const char*, TSpinValue TOptionValues::*> spins[] = {
         {"semGamerCard", &TOptionValues::semGamerCard},     {"seZaRazStart", &TOptionValues::seZaRazStart},
@@ -381,10 +385,10 @@ TEST_F(OptionsFile, AFreshFileHoldsEveryWrittenKeyInFileOrder)
     std::string expected =
         "[Game]\nmGamerCard=6\nZaRazStart=3\nHintBySelecting=1\nAskBreakGame=1\n"
         "[View]\nDoSort=1\nByMast=0\nByDost=1\nOtdelKozir=1\nTable=128\nRamka=16711935\nTopOnStart=1\n"
-        "WindowWidth=592\nWindowHeight=434\nWindowMaximized=0\n"
+        "ShowCardCounts=1\nWindowWidth=592\nWindowHeight=434\nWindowMaximized=0\n"
         "[Animate]\nAnimateMoving=1\nCadrSec=25\nMoveVelocity=400\nAnimatePerevorot=1\nmIntTrans=12\n"
         "AnimateSelecting=1\nComputerPause=0\n"
-        "[Adv]\nSoundEnabled=1\nAutoOnFly=1\nMouseStopDelay=1\nAutoOnSelfFly=0\n"
+        "[Adv]\nSoundEnabled=1\nAutoOnFly=1\nMouseStopDelay=1\nAutoOnSelfFly=0\nShowHoverCountdown=1\n"
         "[Score]\n"
         "Name1=Батхед\nPass1=\nWins1=0\nLoses1=0\nGames1=0\n"
         "Name2=Бивис\nPass2=\nWins2=0\nLoses2=0\nGames2=0\n";
@@ -400,9 +404,10 @@ const char* const FullFile =
     "; a comment the program does not know\n"
     "[Game]\nmGamerCard=-4\nZaRazStart=2\nHintBySelecting=0\nAskBreakGame=0\nAI1Name=Лиса\nAI2Name=Волк\n"
     "[View]\nDoSort=1\nByMast=1\nByDost=0\nOtdelKozir=0\nTable=65280\nRamka=255\nTopOnStart=0\n"
+    "ShowCardCounts=0\n"
     "[Animate]\nAnimateMoving=0\nCadrSec=7\nMoveVelocity=1250\nAnimatePerevorot=0\nmIntTrans=40\n"
     "AnimateSelecting=0\nComputerPause=600\n"
-    "[Adv]\nSoundEnabled=0\nAutoOnFly=0\nMouseStopDelay=10\nAutoOnSelfFly=1\n"
+    "[Adv]\nSoundEnabled=0\nAutoOnFly=0\nMouseStopDelay=10\nAutoOnSelfFly=1\nShowHoverCountdown=0\n"
     "[Score]\nName1=Вася\nPass1=qwerty\nWins1=5\nLoses1=2\nGames1=9\n"
     "Name2=Бивис\nPass2=\nWins2=3\nLoses2=3\nGames2=6\n"
     "[Debug]\nSpy=1\n"
@@ -437,6 +442,8 @@ TEST_F(OptionsFile, EveryKeyIsReadIntoItsControl)
     expected.cbAutoOnFly = false;
     expected.seMouseStopDelay.SetValue(10);
     expected.cbAutoOnSelfFly = true;
+    expected.cbShowCardCounts = false;
+    expected.cbShowHoverCountdown = false;
     EXPECT_EQ(OptionValues, expected);
     EXPECT_NE(OptionValues, before);
 
@@ -498,7 +505,7 @@ TEST_F(OptionsFile, AKeyMissingFromTheFileIsAddedAtTheEndOfItsSection)
     EXPECT_EQ(OptionValues.seZaRazStart.Value(), 3);
     SaveOptions(path);
     EXPECT_EQ(Layout(path), Join({{"[Game]", "mGamerCard", "HintBySelecting", "AskBreakGame", "ZaRazStart"},
-                                  {"[Adv]", "SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly"},
+                                  AdvKeys,
                                   ViewKeys, AnimateKeys, ScoreKeys()}));
     EXPECT_EQ(FileValue(path, "Game", "ZaRazStart"), "3");
     EXPECT_EQ(FileValue(path, "Game", "mGamerCard"), "8");
@@ -829,6 +836,8 @@ TEST_F(OptionsFile, ApplyCopiesEveryControlIntoTheSettings)
     v.cbAutoOnFly = false;
     v.seMouseStopDelay.SetValue(7);
     v.cbAutoOnSelfFly = true;
+    v.cbShowCardCounts = false;
+    v.cbShowHoverCountdown = false;
     ApplyAndFollow();
 
     EXPECT_EQ(mGamerCard, -2);
@@ -848,6 +857,8 @@ TEST_F(OptionsFile, ApplyCopiesEveryControlIntoTheSettings)
     EXPECT_EQ(mIntTrans, 3);
     EXPECT_FALSE(AnimateSelecting);
     EXPECT_EQ(ComputerPause, 300);
+    EXPECT_FALSE(ShowCardCounts);
+    EXPECT_FALSE(ShowHoverCountdown);
     EXPECT_FALSE(SoundEnabled);
     EXPECT_FALSE(AutoOnFly);
     EXPECT_EQ(MouseStopDelay, 7);
@@ -972,6 +983,8 @@ TEST_F(OptionsFile, RestorePutsTheAppliedSettingsBackIntoTheControls)
     v.cbAutoOnFly = !v.cbAutoOnFly;
     v.seMouseStopDelay.SetValue(6);
     v.cbAutoOnSelfFly = !v.cbAutoOnSelfFly;
+    v.cbShowCardCounts = !v.cbShowCardCounts;
+    v.cbShowHoverCountdown = !v.cbShowHoverCountdown;
     RestoreOptions();
     EXPECT_EQ(OptionValues, applied);
     EXPECT_EQ(Seats[2].Name, "Волк") << "cancelling renames nobody";
