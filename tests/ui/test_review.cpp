@@ -1,0 +1,245 @@
+// Playing from the keyboard, the card counts, the game log window, the last
+// bout and the countdown ring of a rest, in the window shown off screen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <vector>
+
+#include "game/untCardKnowledge.h"
+#include "game/untClock.h"
+#include "game/untGame.h"
+#include "game/untMove.h"
+#include "settings/untOptions.h"
+#include "tests/ui/TableFixture.h"
+#include "ui/untGameLogDlg.h"
+#include "ui/untHoverRing.h"
+#include "ui/untLastBoutDlg.h"
+#include "ui/untMain.h"
+#include "ui/untRulesDlg.h"
+
+namespace {
+
+constexpr TCard C(int suit, int rank)
+{
+    return static_cast<TCard>(suit * 9 + rank);
+}
+
+class Review : public TTableTest {
+protected:
+    TManualClock clock;
+
+    void SetUp() override
+    {
+        TTableTest::SetUp();
+        SetClock(&clock);
+    }
+    void TearDown() override
+    {
+        SetClock(nullptr);
+        TTableTest::TearDown();
+    }
+
+    // A game laid out by hand: these cards in the human's hand and on the
+    // table, six for each computer player, the rest in the deck; the cards
+    // at rest in their places.
+    void Lay(const std::vector<TCard>& human, const std::vector<TCard>& onTable)
+    {
+        CreateGameHolders(table->TableWidth(), table->TableHeight());
+        GameRunning = true;
+        std::vector<TCard> rest;
+        for (int c = 0; c < CardCount; ++c) {
+            const auto card = static_cast<TCard>(c);
+            // A card flies from where it lies, keeping its size: it starts
+            // as a card, not as a point.
+            table->SetCardPlace(card, sfShown | sfFaceDown, {0, 0, CardWidth, CardHeight}, hNone);
+            if (std::find(human.begin(), human.end(), card) == human.end() &&
+                std::find(onTable.begin(), onTable.end(), card) == onTable.end())
+                rest.push_back(card);
+        }
+        for (TCard c : human)
+            Gamers[0]->Add(c);
+        for (TCard c : onTable)
+            TableHolder->Add(c);
+        for (int i = 0; i < 12; ++i)
+            Gamers[1 + i % 2]->Add(rest[i]);
+        for (std::size_t i = 12; i < rest.size(); ++i)
+            Deck->Add(rest[i]);
+        while (table->Animator.Busy())
+            table->AnimTimerTimer();
+        table->FlushTable();
+        CardGame.MovePending = CardGame.ClickPending = false;
+    }
+};
+
+TEST_F(Review, TheKeysStandInForTheMouse)
+{
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {table->actPrevCard, Qt::Key_Left},   {table->actNextCard, Qt::Key_Right},
+        {table->actPlayCard, Qt::Key_Return}, {table->actDeckKey, Qt::Key_Space},
+        {table->actTableKey, Qt::Key_Backspace},
+    };
+    for (const auto& [action, key] : keys) {
+        EXPECT_EQ(action->shortcut(), key) << action->objectName().toStdString();
+        EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut) << "a dialog's fields keep these keys";
+    }
+    EXPECT_TRUE(table->actPlayCard->shortcuts().contains(QKeySequence(Qt::Key_Enter)));
+
+    table->actNextCard->trigger();
+    EXPECT_FALSE(CardGame.MovePending) << "no game, no mouse";
+
+    Lay({C(0, 0), C(1, 2), C(2, 3)}, {C(3, 4)});
+    const TGamer& hand = *Gamers[0];
+    const struct {
+        QAction* key;
+        int position;
+    } steps[] = {
+        {table->actNextCard, 0}, {table->actNextCard, 1}, {table->actNextCard, 2},
+        {table->actNextCard, 2}, {table->actPrevCard, 1}, {table->actPrevCard, 0},
+    };
+    for (const auto& step : steps) {
+        CardGame.MovePending = false;
+        step.key->trigger();
+        EXPECT_TRUE(CardGame.MovePending);
+        EXPECT_EQ(CardGame.MoveCardAt, hand.Cards[step.position]) << "the mouse is on the card chosen";
+    }
+    table->actPlayCard->trigger();
+    EXPECT_TRUE(CardGame.ClickPending);
+    EXPECT_EQ(CardGame.ClickCardAt, hand.Cards[0]);
+
+    CardGame.ClickPending = false;
+    table->actDeckKey->trigger();
+    EXPECT_TRUE(CardGame.ClickPending);
+    EXPECT_EQ(HitArea(CardGame.ClickX, CardGame.ClickY), hDeck);
+
+    CardGame.ClickPending = false;
+    table->actTableKey->trigger();
+    EXPECT_TRUE(CardGame.ClickPending);
+    EXPECT_EQ(CardGame.ClickCardAt, C(3, 4)) << "the table's card";
+}
+
+TEST_F(Review, BadgesCountTheCardsOfTheComputersTheDeckAndTheDiscardPile)
+{
+    Lay({C(0, 0), C(1, 2)}, {});
+    const auto badge = [&](const char* name) { return table->findChild<QLabel*>(QString::fromLatin1(name)); };
+    EXPECT_EQ(badge("bdLeft")->text(), QStringLiteral("6"));
+    EXPECT_EQ(badge("bdRight")->text(), QStringLiteral("6"));
+    EXPECT_EQ(badge("bdDeck")->text(), QString::number(Deck->Count));
+    EXPECT_FALSE(badge("bdDiscard")->isVisibleTo(table.get())) << "nothing discarded yet";
+    EXPECT_TRUE(badge("bdDeck")->isVisibleTo(table.get()));
+
+    // A card on its way counts at once: the holders hand it over first.
+    Deck->MoveCard(Deck->Count - 1, *Gamers[1]);
+    table->FlushTable();
+    EXPECT_EQ(badge("bdLeft")->text(), QStringLiteral("7"));
+    EXPECT_EQ(badge("bdDeck")->text(), QString::number(Deck->Count));
+
+    ShowCardCounts = false;
+    table->FlushTable();
+    for (const char* name : {"bdLeft", "bdRight", "bdDeck", "bdDiscard"})
+        EXPECT_FALSE(badge(name)->isVisibleTo(table.get())) << name;
+}
+
+TEST_F(Review, TheGameLogWindowFollowsTheMovesAndANewGameEmptiesIt)
+{
+    Lay({C(0, 0), C(1, 2)}, {});
+    Defender = 2;
+    table->actGameLogExecute();
+    ASSERT_NE(table->GameLogWindow, nullptr);
+    const auto text = [&] { return table->GameLogWindow->Text->toPlainText(); };
+    // Two cards of the table taken: the take's line counts them, in place.
+    const TMove moves[] = {
+        {1, TMoveKind::Lead, C(0, 1)}, {2, TMoveKind::GiveUp, NoCard}, {2, TMoveKind::Take, C(0, 1)},
+        {2, TMoveKind::Take, C(0, 5)},
+    };
+    for (const TMove& move : moves)
+        table->MoveMade(move);
+    EXPECT_EQ(text(), QStringLiteral("Бивис ходит ♠7\nБатхед не отбивается\nБатхед забирает 2 карты"));
+    table->GameLogWindow->close();
+    table->MoveMade({1, TMoveKind::Lead, C(1, 3)});
+    table->actGameLogExecute();
+    EXPECT_TRUE(text().endsWith(QStringLiteral("Бивис ходит ♣9"))) << "what came while it was closed is there";
+
+    table->GameStarted();
+    EXPECT_EQ(text(), QString());
+}
+
+TEST_F(Review, TheLastBoutShowsEachPairTheCardsThrownInAndWhereTheyWent)
+{
+    TBoutRecord bout;
+    bout.Attacker = 1;
+    bout.Defender = 0;
+    bout.Pairs = {{C(0, 1), C(0, 4), 1}, {C(3, 1), NoCard, 2}};
+    bout.ThrownIn = {{C(2, 1), 2}};
+    bout.Taken = true;
+    Seats[0].Name = "Петя";
+    EXPECT_EQ(TLastBoutDlg::Describe(bout), QStringLiteral("Бивис ходил, Петя отбивался.\n♠7 покрыта ♠10\n♥7 не "
+                                                           "покрыта\nПодкинуто вдогонку: ♦7\nКарты забрал Петя."));
+
+    TLastBoutDlg none(table.get(), table->GameLog, table->Pictures.Faces);
+    EXPECT_EQ(none.Heading->text(), QStringLiteral("В этой игре ещё не сыгран ни один кон."));
+
+    Lay({C(0, 0)}, {});
+    Defender = 2;
+    for (const TMove& move : {TMove{1, TMoveKind::Lead, C(1, 1)}, TMove{2, TMoveKind::Cover, C(1, 6)},
+                              TMove{1, TMoveKind::Pass, NoCard}, TMove{0, TMoveKind::Pass, NoCard},
+                              TMove{2, TMoveKind::Discard, C(1, 1)}, TMove{2, TMoveKind::Discard, C(1, 6)}})
+        table->MoveMade(move);
+    TLastBoutDlg last(table.get(), table->GameLog, table->Pictures.Faces);
+    EXPECT_EQ(last.Heading->text(), QStringLiteral("Бивис ходил, Батхед отбивался."));
+    EXPECT_EQ(last.Ending->text(), QStringLiteral("Карты ушли в отбой."));
+}
+
+TEST_F(Review, TheRingShowsTheLastSecondOfARestThatWillAct)
+{
+    Lay({C(0, 0), C(1, 2)}, {C(3, 4)});
+    CardGame.State = gsAttack;
+    Leader = Attacker = 0;
+    Defender = 1;
+    MouseStopDelay = 2;
+    const std::int32_t start = 3000 * 1000;
+    clock.SetMilliseconds(start);
+    // Resting on the discard pile while there is a card on the table: a pass.
+    const TRect& pile = Discard->Area;
+    CardGame.HandleMouseMove(-1, (pile.Left + pile.Right) / 2, (pile.Top + pile.Bottom) / 2);
+    table->Pointer = {200, 300};
+
+    const struct {
+        int elapsed;
+        bool shown;
+        double progress;
+    } moments[] = {{0, false, 0}, {900, false, 0}, {1000, true, 0}, {1250, true, 0.25}, {1900, true, 0.9}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.elapsed);
+        clock.SetMilliseconds(start + m.elapsed);
+        table->WatchHover();
+        EXPECT_EQ(table->Ring->isVisibleTo(table.get()), m.shown);
+        if (m.shown) {
+            EXPECT_NEAR(table->Ring->Progress, m.progress, 1e-9);
+            EXPECT_EQ(table->Ring->Word, QStringLiteral("Пас"));
+            EXPECT_GT(table->Ring->x(), 200) << "beside the pointer, not under it";
+        }
+    }
+    ShowHoverCountdown = false;
+    table->WatchHover();
+    EXPECT_FALSE(table->Ring->isVisibleTo(table.get()));
+    EXPECT_FALSE(table->RingTimer->isActive()) << "nothing is watched with the ring switched off";
+}
+
+TEST_F(Review, TheRulesSayTheDealAndTheRestAsTheSettingsHaveThem)
+{
+    mGamerCard = 8;
+    ZaRazStart = 2;
+    MouseStopDelay = 3;
+    TRulesDlg rules(table.get());
+    const QString text = rules.Text->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("по 8 карт, порциями по 2"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("задержалась 3 с")));
+    for (const char* key : {"F3", "F4", "Backspace", "Пробел"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    EXPECT_EQ(table->actRules->text(), QStringLiteral("Правила игры"));
+}
+
+}  // namespace
