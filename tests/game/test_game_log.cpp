@@ -4,9 +4,12 @@
 #include <set>
 
 #include "EngineFixture.h"
+#include "support/HeadlessPerson.h"
 #include "game/untGameLog.h"
 
 namespace {
+
+using person::ClickForTheHuman;
 
 // Cards by name, suit * 9 + rank.
 constexpr TCard S6 = 0, S7 = 1, S8 = 2, S9 = 3, S10 = 4;
@@ -310,34 +313,6 @@ TEST_F(GameLogEngine, ADefenderWithNoCardsLeftLeavesOnlyWhenTheTableIsNotHis)
     }
 }
 
-// Clicks for the human: the first card he may play, else the deck to pass
-// or send a covered table away, or the last card of the table to give up.
-void ClickForTheHuman()
-{
-    if (!GameRunning || CardGame.ClickPending || !Gamers[0] || !CardGame.HumansTurn())
-        return;
-    const std::uint8_t state = CardGame.State;
-    const TGamer& hand = *Gamers[0];
-    auto click = [](int card, const TRect& where) {
-        CardGame.ClickCardAt = static_cast<std::int8_t>(card);
-        CardGame.ClickX = (where.Left + where.Right) / 2;
-        CardGame.ClickY = (where.Top + where.Bottom) / 2;
-        CardGame.ClickPending = true;
-    };
-    if (state != gsDecide) {
-        for (int p = 0; p < hand.Count; ++p) {
-            const bool may =
-                state == gsAttack ? CanAttack(0, p) : state == gsThrowIn ? CanThrowIn(0, p) : CanDefend(0, p);
-            if (may)
-                return click(hand.Cards[p], CardSprites[hand.Cards[p]].Place);
-        }
-    }
-    if (state == gsDefend) {
-        const TCard last = TableHolder->Cards[TableHolder->Count - 1];
-        return click(last, CardSprites[last].Place);
-    }
-    click(-1, Deck->Area);
-}
 
 int CountedCards(const std::vector<std::string>& lines, const char* verb)
 {
