@@ -40,6 +40,7 @@ bool TopOnStart = DefaultTopOnStart;
 int WindowWidth = DefaultWindowWidth;
 int WindowHeight = DefaultWindowHeight;
 bool WindowMaximized = DefaultWindowMaximized;
+int LogWindowLeft = 0, LogWindowTop = 0, LogWindowWidth = 0, LogWindowHeight = 0;
 bool ShowCardCounts = DefaultShowCardCounts;
 bool AnimateMoving = DefaultAnimateMoving;
 int FrameTime = DefaultFrameTime;
@@ -68,6 +69,7 @@ void ResetSettings()
     WindowWidth = DefaultWindowWidth;
     WindowHeight = DefaultWindowHeight;
     WindowMaximized = DefaultWindowMaximized;
+    LogWindowLeft = LogWindowTop = LogWindowWidth = LogWindowHeight = 0;
     ShowCardCounts = DefaultShowCardCounts;
     AnimateMoving = DefaultAnimateMoving;
     FrameTime = DefaultFrameTime;

@@ -29,6 +29,9 @@ extern bool TopOnStart;        // the top ten opens at start-up
 extern int WindowWidth;
 extern int WindowHeight;
 extern bool WindowMaximized;
+// Where the game log window was last left, in screen coordinates; a width of
+// 0 while it has never been placed.
+extern int LogWindowLeft, LogWindowTop, LogWindowWidth, LogWindowHeight;
 inline constexpr int DesignClientWidth = 592;
 inline constexpr int DesignClientHeight = 434;
 // The largest size kept: a size from an edited file beyond it is brought

@@ -1,6 +1,8 @@
 #include "settings/untOptionsFile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "base/untCodePage.h"
@@ -125,6 +127,23 @@ std::string ReadName(const TIniFile& ini, std::string_view section, std::string_
     return breaksLine ? StorableName(name) : name;
 }
 
+// "left,top,width,height" of the game log window. Anything else, or a size
+// out of range, leaves the window to be placed afresh.
+void ReadLogWindowPlace(const std::string& text)
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &left, &top, &width, &height, &tail) != 4)
+        return;
+    if (width < 100 || height < 100 || width > LargestClientSide || height > LargestClientSide ||
+        std::abs(left) > LargestClientSide || std::abs(top) > LargestClientSide)
+        return;
+    LogWindowLeft = left;
+    LogWindowTop = top;
+    LogWindowWidth = width;
+    LogWindowHeight = height;
+}
+
 }  // namespace
 
 std::string KeyName(std::string_view name)
@@ -186,6 +205,7 @@ TIniSource LoadOptions(const std::string& path)
     WindowHeight = std::clamp(ini.ReadInteger(ViewSection, "WindowHeight", WindowHeight), DesignClientHeight,
                               LargestClientSide);
     WindowMaximized = ini.ReadBool(ViewSection, "WindowMaximized", WindowMaximized);
+    ReadLogWindowPlace(ini.ReadString(ViewSection, "LogWindow", ""));
 
     Spy = ini.ReadBool(DebugSection, "Spy", Spy);
     return source;
@@ -245,6 +265,10 @@ void SaveOptions(const std::string& path, const std::string& basePath)
     ini.WriteInteger(ViewSection, "WindowWidth", WindowWidth);
     ini.WriteInteger(ViewSection, "WindowHeight", WindowHeight);
     ini.WriteBool(ViewSection, "WindowMaximized", WindowMaximized);
+    if (LogWindowWidth > 0)
+        ini.WriteString(ViewSection, "LogWindow",
+                        std::to_string(LogWindowLeft) + "," + std::to_string(LogWindowTop) + "," +
+                            std::to_string(LogWindowWidth) + "," + std::to_string(LogWindowHeight));
 
     MergeSeatsHashingPasswords();  // merges the seats into the list
     for (int row = 1; row <= TopListRows; ++row) {

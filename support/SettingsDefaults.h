@@ -28,6 +28,10 @@ struct TSettingsValues {
     int WindowWidth = 0;
     int WindowHeight = 0;
     bool WindowMaximized = false;
+    int LogWindowLeft = 0;
+    int LogWindowTop = 0;
+    int LogWindowWidth = 0;
+    int LogWindowHeight = 0;
     bool ShowCardCounts = false;
     bool AnimateMoving = false;
     int FrameTime = 0;
@@ -59,6 +63,10 @@ inline constexpr TSettingsValues SettingsDefaults{
     .WindowWidth = 592,
     .WindowHeight = 434,
     .WindowMaximized = false,
+    .LogWindowLeft = 0,
+    .LogWindowTop = 0,
+    .LogWindowWidth = 0,
+    .LogWindowHeight = 0,
     .ShowCardCounts = true,
     .AnimateMoving = true,
     .FrameTime = 40,
@@ -88,6 +96,10 @@ inline constexpr TSettingsValues SettingsAwayFromDefaults{
     .WindowWidth = 1000,
     .WindowHeight = 700,
     .WindowMaximized = true,
+    .LogWindowLeft = 10,
+    .LogWindowTop = 20,
+    .LogWindowWidth = 300,
+    .LogWindowHeight = 400,
     .ShowCardCounts = false,
     .AnimateMoving = false,
     .FrameTime = 5,
@@ -120,6 +132,10 @@ void VisitSettings(Visit&& visit)
     visit("WindowWidth", &TSettingsValues::WindowWidth, ::WindowWidth);
     visit("WindowHeight", &TSettingsValues::WindowHeight, ::WindowHeight);
     visit("WindowMaximized", &TSettingsValues::WindowMaximized, ::WindowMaximized);
+    visit("LogWindowLeft", &TSettingsValues::LogWindowLeft, ::LogWindowLeft);
+    visit("LogWindowTop", &TSettingsValues::LogWindowTop, ::LogWindowTop);
+    visit("LogWindowWidth", &TSettingsValues::LogWindowWidth, ::LogWindowWidth);
+    visit("LogWindowHeight", &TSettingsValues::LogWindowHeight, ::LogWindowHeight);
     visit("ShowCardCounts", &TSettingsValues::ShowCardCounts, ::ShowCardCounts);
     visit("AnimateMoving", &TSettingsValues::AnimateMoving, ::AnimateMoving);
     visit("FrameTime", &TSettingsValues::FrameTime, ::FrameTime);

@@ -19,6 +19,7 @@
 #include "settings/untSettingsPath.h"
 #include "ui/untLinks.h"
 #include "ui/untAbout.h"
+#include "ui/untGameLogDlg.h"
 #include "ui/untApplication.h"
 #include "ui/untMain.h"
 #include "ui/untOptionsDlg.h"
@@ -93,6 +94,13 @@ void TCardTable::CentreOnScreen()
 
 void TCardTable::RecordWindowPlace()
 {
+    if (GameLogWindow) {
+        const QRect place = GameLogWindow->geometry();
+        LogWindowLeft = place.left();
+        LogWindowTop = place.top();
+        LogWindowWidth = place.width();
+        LogWindowHeight = place.height();
+    }
     if (!isVisible())
         return;
     WindowMaximized = isMaximized();

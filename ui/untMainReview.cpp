@@ -1,6 +1,9 @@
 // What happened and what is about to happen: the game log fed from the
 // engine's move records, the windows that show it (the last bout, the game
 // so far, the rules) and the countdown ring of a rest of the mouse.
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "game/untGame.h"
 #include "ui/untGameLogDlg.h"
 #include "ui/untHoverRing.h"
@@ -30,9 +33,16 @@ void TCardTable::actLastBoutExecute()
 
 void TCardTable::actGameLogExecute()
 {
-    // Closed, it is only hidden: it opens again where the player left it.
-    if (!GameLogWindow)
+    // Closed, it is only hidden: it opens again where the player left it,
+    // and in the next run where it was at the last save, while that place
+    // is still on a screen.
+    if (!GameLogWindow) {
         GameLogWindow = new TGameLogDlg(this);
+        const QRect place(LogWindowLeft, LogWindowTop, LogWindowWidth, LogWindowHeight);
+        const QScreen* screen = QGuiApplication::screenAt(place.center());
+        if (LogWindowWidth > 0 && screen && screen->availableGeometry().intersects(place))
+            GameLogWindow->setGeometry(place);
+    }
     GameLogWindow->Follow(GameLog);
     GameLogWindow->show();
     GameLogWindow->raise();

@@ -579,6 +579,34 @@ TEST_F(OptionsFile, TheWindowsSizeAndStateAreReadWithinRangeAndWrittenAfterTheVi
     }
 }
 
+TEST_F(OptionsFile, TheGameLogWindowsPlaceIsTakenOnlyWhenItMakesSense)
+{
+    // A place that cannot be a window's is not taken, and the file keeps the
+    // text as it found it, as it keeps every value it does not write.
+    const struct {
+        const char* value;  // nullptr: no key in the file
+        bool taken;
+    } cases[] = {
+        {nullptr, false},           {"10,-20,300,400", true}, {"10,20,300", false},
+        {"10,20,300,400,5", false}, {"10,20,50,400", false},  {"a,b,c,d", false},
+        {"10,20,300,99999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "no key");
+        ResetProgramState();
+        WriteIni(path, std::string("[View]\nTopOnStart=0\n") + (c.value ? std::string("LogWindow=") + c.value + "\n" : ""));
+        LoadOptions(path);
+        EXPECT_EQ(LogWindowWidth > 0, c.taken);
+        if (c.taken)
+            EXPECT_EQ(std::to_string(LogWindowLeft) + "," + std::to_string(LogWindowTop) + "," +
+                          std::to_string(LogWindowWidth) + "," + std::to_string(LogWindowHeight),
+                      c.value);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "View", "LogWindow"),
+                  c.value ? std::optional<std::string>(c.value) : std::nullopt);
+    }
+}
+
 TEST_F(OptionsFile, WordsAndMissingKeysReadAsTheCurrentSetting)
 {
     // Settings that differ from the defaults, as after an earlier apply.

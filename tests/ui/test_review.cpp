@@ -164,6 +164,17 @@ TEST_F(Review, TheGameLogWindowFollowsTheMovesAndANewGameEmptiesIt)
 
     table->GameStarted();
     EXPECT_EQ(text(), QString());
+
+    // Its place is saved with the settings and taken by the next run's window.
+    table->GameLogWindow->setGeometry(40, 50, 320, 380);
+    table->SaveSettings();
+    EXPECT_EQ(QRect(LogWindowLeft, LogWindowTop, LogWindowWidth, LogWindowHeight), QRect(40, 50, 320, 380));
+    table.reset();
+    table = std::make_unique<TCardTable>();
+    table->Settings = {folder.File("kavenda3.INI"), ""};
+    ASSERT_TRUE(table->FormShow());
+    table->actGameLogExecute();
+    EXPECT_EQ(table->GameLogWindow->geometry(), QRect(40, 50, 320, 380));
 }
 
 TEST_F(Review, TheLastBoutShowsEachPairTheCardsThrownInAndWhereTheyWent)
