@@ -1,11 +1,13 @@
 // The computer seats' turn: copy what the acting seat may see into the
 // computer players' view, ask the decision that fits the state, and carry
-// the answer out with the same moves the human makes.
+// the answer out with the same moves the human makes. A seat at the
+// beginner's level now and then slips from that decision.
 #include <algorithm>
 
 #include "ai/untAI.h"
 #include "game/untClock.h"
 #include "game/untGame.h"
+#include "game/untRandom.h"
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 
@@ -15,6 +17,51 @@ void CopyCards(const TCardHolder& holder, std::array<TCard, CardCount>& cards, s
 {
     std::copy(holder.Cards.begin(), holder.Cards.begin() + holder.Count, cards.begin());
     count = holder.Count;
+}
+
+// A card that a beginner reaches for first: lower, and not a trump.
+bool Cheaper(TCard a, TCard b)
+{
+    const bool trumpA = CardSuit(a) == TrumpSuit, trumpB = CardSuit(b) == TrumpSuit;
+    if (trumpA != trumpB)
+        return trumpB;
+    return CardRank(a) < CardRank(b);
+}
+
+// The beginner's slips, drawn from the program's random source: a defender
+// who could beat gives up one time in five; otherwise, one time in four, the
+// cheapest card that may go replaces the card chosen. A pass stays a pass.
+// The players' own level never comes here, so its decisions and the random
+// sequence of its games stay as they are.
+int BeginnersChoice(TGameState state, int seat, int chosen)
+{
+    if (chosen < 0)
+        return chosen;
+    if (state == gsDefend && Random(5) == 0) {
+        DebugLine("Новичок: не стал отбиваться");
+        return -1;
+    }
+    if (Random(4) != 0)
+        return chosen;
+    const TGamer& hand = *Gamers[seat];
+    int cheapest = -1;
+    for (int p = 0; p < hand.Count; ++p) {
+        const bool may = state == gsAttack    ? CanAttack(seat, p)
+                         : state == gsThrowIn ? CanThrowIn(seat, p)
+                                              : CanDefend(seat, p);
+        if (may && (cheapest < 0 || Cheaper(hand.Cards[p], hand.Cards[cheapest])))
+            cheapest = p;
+    }
+    if (cheapest < 0 || cheapest == chosen)
+        return chosen;
+    DebugLine("Новичок: " + CardShortName(hand.Cards[cheapest]) + " вместо " + CardShortName(hand.Cards[chosen]));
+    return cheapest;
+}
+
+// The decision as the seat's level makes it.
+int AtLevel(TGameState state, int seat, int chosen)
+{
+    return AILevelOf(seat) == ailEasy ? BeginnersChoice(state, seat, chosen) : chosen;
 }
 
 }  // namespace
@@ -61,13 +108,13 @@ bool TDurak::ComputerStep()
     FillComputerView(acting);
     switch (State) {
     case gsAttack:
-        Attack(Attacker, ChooseAttack(TableHolder->Count == 0, Defender));
+        Attack(Attacker, AtLevel(State, Attacker, ChooseAttack(TableHolder->Count == 0, Defender)));
         break;
     case gsThrowIn:
-        ThrowIn(Attacker, ChooseThrowIn());
+        ThrowIn(Attacker, AtLevel(State, Attacker, ChooseThrowIn()));
         break;
     case gsDefend:
-        Defend(Defender, ChooseDefence());
+        Defend(Defender, AtLevel(State, Defender, ChooseDefence()));
         break;
     case gsDecide:
         TakeOrDiscard(Defender, ChooseTakeOrDiscard());

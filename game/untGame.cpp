@@ -24,6 +24,7 @@ std::uint8_t Attacker = NoSeat;
 std::uint8_t Defender = NoSeat;
 std::uint8_t Loser = NoSeat;
 bool Took = false;
+std::array<std::int8_t, 3> SeatAILevels{-1, -1, -1};
 
 void CreateGameHolders(int w, int h)
 {
@@ -82,6 +83,12 @@ void ResetEngine()
     NumPlayers = 3;
     Leader = Attacker = Defender = Loser = NoSeat;
     Took = false;
+    SeatAILevels = {-1, -1, -1};
+}
+
+int AILevelOf(int seat)
+{
+    return SeatAILevels[seat] >= 0 ? SeatAILevels[seat] : AILevel;
 }
 
 void TDurak::Setup()

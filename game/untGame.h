@@ -202,6 +202,10 @@ extern std::array<std::unique_ptr<TGamer>, 3> Gamers;  // seat 0 is a THuman, 1 
 extern std::int32_t NumPlayers;
 extern std::uint8_t Leader, Attacker, Defender, Loser;
 extern bool Took;
+// Each computer seat's level when a tool sets one of its own (the
+// simulator's --seat1, --seat2); -1 plays the AILevel setting.
+extern std::array<std::int8_t, 3> SeatAILevels;
+int AILevelOf(int seat);
 
 // Back to the state at program start: a fresh engine object, no holders, no
 // game running and no seat leading, attacking, defending or lost.

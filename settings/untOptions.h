@@ -17,6 +17,10 @@ extern int mGamerCard;        // cards a hand is filled up to
 extern int ZaRazStart;        // cards per portion in the opening deal
 extern bool HintBySelecting;  // only playable cards can be picked
 extern bool AskBreakGame;     // abandoning a running game asks first
+// How the computer players play: a beginner who slips now and then, or the
+// players' own decisions (the default).
+enum TAILevel : int { ailEasy = 0, ailNormal = 1 };
+extern int AILevel;
 
 // Section View
 extern TSortMode SortMode;     // how the human's hand is sorted

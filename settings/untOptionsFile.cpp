@@ -29,6 +29,7 @@ TOptionValues ValuesFromSettings()
     values.seZaRazStart.SetValue(ZaRazStart);
     values.cbHintBySelecting = HintBySelecting;
     values.cbAskBreakGame = AskBreakGame;
+    values.coAILevel.SetValue(AILevel);
     values.edAI1Name = Seats[1].Name;
     values.edAI2Name = Seats[2].Name;
     values.cbDoSort = SortMode != smUnsorted;
@@ -167,6 +168,7 @@ TIniSource LoadOptions(const std::string& path)
         const std::string key = KeyName(control.Name);
         switch (control.Kind) {
         case TControlKind::Spin:
+        case TControlKind::Choice:
             OptionValues.Spin(control.Name)
                 .SetValue(ini.ReadInteger(section, key, fallback.Spin(control.Name).Value()));
             break;
@@ -246,6 +248,7 @@ void SaveOptions(const std::string& path, const std::string& basePath)
         const std::string key = KeyName(control.Name);
         switch (control.Kind) {
         case TControlKind::Spin:
+        case TControlKind::Choice:
             ini.WriteInteger(section, key, OptionValues.Spin(control.Name).Value());
             break;
         case TControlKind::Check:
@@ -261,7 +264,7 @@ void SaveOptions(const std::string& path, const std::string& basePath)
         }
     }
 
-    // After the options' keys, so that they close the section.
+    // After the options' keys, so that they close their sections.
     ini.WriteInteger(ViewSection, "WindowWidth", WindowWidth);
     ini.WriteInteger(ViewSection, "WindowHeight", WindowHeight);
     ini.WriteBool(ViewSection, "WindowMaximized", WindowMaximized);
@@ -312,6 +315,8 @@ TOptionsChange ApplyOptions()
     ZaRazStart = values.seZaRazStart.Value();
     HintBySelecting = values.cbHintBySelecting;
     AskBreakGame = values.cbAskBreakGame;
+    // From the computer players' next decision on, a game in progress too.
+    AILevel = values.coAILevel.Value();
 
     // Copies of the old names: RenamePlayer changes the seats it reads from.
     const std::string oldLeft = Seats[1].Name;

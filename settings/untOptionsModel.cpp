@@ -60,6 +60,8 @@ const TSpinValue& TOptionValues::Spin(std::string_view name) const
         return seMouseStopDelay;
     if (name == "seComputerPause")
         return seComputerPause;
+    if (name == "coAILevel")
+        return coAILevel;
     throw std::invalid_argument("no spin edit named " + std::string(name));
 }
 

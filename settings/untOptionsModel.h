@@ -22,6 +22,7 @@ enum class TControlKind {
     Radio,   // radio button of the sort-order pair
     Text,    // text edit
     Colour,  // colour chooser with its panel
+    Choice,  // drop-down list: an integer from MinValue to MaxValue, one item each
 };
 
 struct TOptionControl {
@@ -40,11 +41,12 @@ struct TOptionControl {
 };
 
 // The controls in the order of their keys in the settings file.
-inline constexpr std::array<TOptionControl, 26> OptionControls{{
+inline constexpr std::array<TOptionControl, 27> OptionControls{{
     {"semGamerCard", "tsGame", TControlKind::Spin, 0, 0},
     {"seZaRazStart", "tsGame", TControlKind::Spin, 1, 6},
     {"cbHintBySelecting", "tsGame", TControlKind::Check},
     {"cbAskBreakGame", "tsGame", TControlKind::Check},
+    {"coAILevel", "tsGame", TControlKind::Choice, ailEasy, ailNormal},
     {"edAI1Name", "tsGame", TControlKind::Text, 0, 0, true},
     {"edAI2Name", "tsGame", TControlKind::Text, 0, 0, true},
     {"cbDoSort", "tsView", TControlKind::Check},
@@ -125,6 +127,7 @@ public:
     TSpinValue seZaRazStart{OptionControl("seZaRazStart"), 3};
     bool cbHintBySelecting = true;
     bool cbAskBreakGame = true;
+    TSpinValue coAILevel{OptionControl("coAILevel"), ailNormal};
     std::string edAI1Name{DefaultNames[1]};
     std::string edAI2Name{DefaultNames[2]};
     bool cbDoSort = true;

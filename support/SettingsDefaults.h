@@ -21,6 +21,7 @@ struct TSettingsValues {
     int ZaRazStart = 0;
     bool HintBySelecting = false;
     bool AskBreakGame = false;
+    int AILevel = 0;
     TSortMode SortMode = smUnsorted;
     TColor Table = 0;
     TColor Ramka = 0;
@@ -56,6 +57,7 @@ inline constexpr TSettingsValues SettingsDefaults{
     .ZaRazStart = 3,
     .HintBySelecting = true,
     .AskBreakGame = true,
+    .AILevel = 1,
     .SortMode = smByRankTrumpsApart,
     .Table = 128,          // dark red in the file's BGR order
     .Ramka = 0xFF00FF,     // magenta
@@ -89,6 +91,7 @@ inline constexpr TSettingsValues SettingsAwayFromDefaults{
     .ZaRazStart = 1,
     .HintBySelecting = false,
     .AskBreakGame = false,
+    .AILevel = 0,
     .SortMode = smUnsorted,
     .Table = 1,
     .Ramka = 2,
@@ -125,6 +128,7 @@ void VisitSettings(Visit&& visit)
     visit("ZaRazStart", &TSettingsValues::ZaRazStart, ::ZaRazStart);
     visit("HintBySelecting", &TSettingsValues::HintBySelecting, ::HintBySelecting);
     visit("AskBreakGame", &TSettingsValues::AskBreakGame, ::AskBreakGame);
+    visit("AILevel", &TSettingsValues::AILevel, ::AILevel);
     visit("SortMode", &TSettingsValues::SortMode, ::SortMode);
     visit("Table", &TSettingsValues::Table, ::Table);
     visit("Ramka", &TSettingsValues::Ramka, ::Ramka);

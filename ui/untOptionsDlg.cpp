@@ -1,6 +1,7 @@
 #include "ui/untOptionsDlg.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <climits>
@@ -76,6 +77,17 @@ QSpinBox* AddSpin(QWidget* parent, const char* name, int left, int top, int widt
     spin->setSingleStep(control.Step);
     spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     return spin;
+}
+
+// A drop-down list whose items stand for the control's values from its
+// lower limit up.
+QComboBox* AddChoice(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     std::initializer_list<const char*> items, const char* hint)
+{
+    auto* choice = Pressable(Named(new QComboBox(parent), name), left, top, width, height, hint);
+    for (const char* item : items)
+        choice->addItem(QString::fromUtf8(item));
+    return choice;
 }
 
 QLineEdit* AddEdit(QWidget* parent, const char* name, int left, int top, int width, int height, const char* hint)
@@ -181,6 +193,10 @@ void TOptions::CreateGamePage()
                                  "Выбираться будут только те карты. которыми можно ходить");
     cbAskBreakGame = AddCheck(tsGame, "cbAskBreakGame", 8, 104, 209, 16, "Подтверждать прерывание партии",
                               "Спрашивать подтверждение при попытке прервать партию");
+    AddLabel(tsGame, "Label13", 8, 132, "Уровень компьютеров:");
+    AddChoice(tsGame, "coAILevel", 132, 128, 92, 22, {"Лёгкий", "Обычный"},
+              "Уровень компьютерных игроков: лёгкий иногда ошибается, обычный играет в полную силу")
+        ->setAccessibleName(QString::fromUtf8("Уровень компьютерных игроков"));
     AddLabel(tsGame, "Label6", 232, 64, "Игрок слева:");
     edAI1Name = AddEdit(tsGame, "edAI1Name", 232, 80, 177, 21, "Имя игрока слева");
     AddLabel(tsGame, "Label8", 232, 107, "Игрок справа:");
@@ -289,6 +305,9 @@ void TOptions::LoadControls()
         case TControlKind::Spin:
             findChild<QSpinBox*>(name)->setValue(values.Spin(control.Name).Value());
             break;
+        case TControlKind::Choice:
+            findChild<QComboBox*>(name)->setCurrentIndex(values.Spin(control.Name).Value() - control.MinValue);
+            break;
         case TControlKind::Check:
         case TControlKind::Radio:
             findChild<QAbstractButton*>(name)->setChecked(values.Flag(control.Name));
@@ -316,6 +335,9 @@ void TOptions::StoreControls()
             // the spin box (OK by Enter) still counts, and the model brings
             // it into range or reads a non-number as the lower limit.
             values.Spin(control.Name).SetText(findChild<QSpinBox*>(name)->cleanText().toStdString());
+            break;
+        case TControlKind::Choice:
+            values.Spin(control.Name).SetValue(findChild<QComboBox*>(name)->currentIndex() + control.MinValue);
             break;
         case TControlKind::Check:
         case TControlKind::Radio:

@@ -78,6 +78,7 @@ TSimulator::TSimulator(const TSimOptions& options) : Options(options)
     ComputerPause = 0;
     mGamerCard = Options.Cards;
     ZaRazStart = Options.Portion;
+    SeatAILevels = Options.SeatLevels;
     Seats[hHuman].Name = std::string(DefaultNames[hHuman]);
 
     Table.KeepDebug = Options.Trace || Options.KeepDebug;
@@ -103,6 +104,7 @@ TSimulator::~TSimulator()
         CardGame.Finish();
     Table.Listener = nullptr;
     CardTable = nullptr;
+    SeatAILevels = {-1, -1, -1};
     SetRandomSource(nullptr);
     SetClock(nullptr);
 }
@@ -163,6 +165,9 @@ std::string TSimulator::ReplayArguments() const
         arguments += " --portion " + std::to_string(Options.Portion);
     if (Options.MaxMoves != 5000)
         arguments += " --max-moves " + std::to_string(Options.MaxMoves);
+    for (int seat = 1; seat <= 2; ++seat)
+        if (Options.SeatLevels[seat] == ailEasy)
+            arguments += " --seat" + std::to_string(seat) + " easy";
     arguments += " --deck ";
     for (int i = 0; i < CardCount; ++i) {
         if (i > 0)

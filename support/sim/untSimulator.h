@@ -48,6 +48,9 @@ struct TSimOptions {
     // The moves the first game must make, for a replay; a different move, or
     // a game that ends early or late, breaks the run like a broken rule.
     const std::vector<TMove>* Expected = nullptr;
+    // The computer seats' levels (ailEasy, ailNormal); -1 plays the setting,
+    // which a simulator leaves at its default, the players' own decisions.
+    std::array<std::int8_t, 3> SeatLevels{-1, -1, -1};
 };
 
 struct TSimResult {

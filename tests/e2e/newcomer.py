@@ -26,7 +26,7 @@ END_QUESTION = "Игра завершена"
 
 # The settings file of a fresh start, key by key, in the order it is written.
 EXPECTED_KEYS = (
-    [("Game", k) for k in ("mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame")]
+    [("Game", k) for k in ("mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame", "AILevel")]
     + [("View", k) for k in ("DoSort", "ByMast", "ByDost", "OtdelKozir", "Table", "Ramka", "TopOnStart",
                              "ShowCardCounts", "WindowWidth", "WindowHeight", "WindowMaximized")]
     + [("Animate", k) for k in ("AnimateMoving", "CadrSec", "MoveVelocity", "AnimatePerevorot", "mIntTrans",

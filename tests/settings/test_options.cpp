@@ -105,7 +105,8 @@ std::vector<std::string> ScoreKeys()
     return keys;
 }
 
-const std::vector<std::string> GameKeys{"[Game]", "mGamerCard", "ZaRazStart", "HintBySelecting", "AskBreakGame"};
+const std::vector<std::string> GameKeys{"[Game]",         "mGamerCard",   "ZaRazStart",
+                                        "HintBySelecting", "AskBreakGame", "AILevel"};
 const std::vector<std::string> ViewKeys{"[View]",     "DoSort",     "ByMast",      "ByDost",
                                         "OtdelKozir", "Table",      "Ramka",       "TopOnStart",
                                         "ShowCardCounts", "WindowWidth", "WindowHeight", "WindowMaximized"};
@@ -330,6 +331,9 @@ TEST(OptionValuesModel, EveryControlOfTheTableIsReachedByNameAndOnlyThatOne)
         ++count;
     }
     TOptionValues values;
+    EXPECT_EQ(&values.Spin("coAILevel"), &values.coAILevel);
+    EXPECT_EQ(OptionControl("coAILevel").Kind, TControlKind::Choice);
+    ++count;
     EXPECT_EQ(&values.Text("edAI1Name"), &values.edAI1Name);
     EXPECT_EQ(&values.Text("edAI2Name"), &values.edAI2Name);
     EXPECT_EQ(&values.Colour("cdTable"), &values.cdTable);
@@ -383,7 +387,7 @@ TEST_F(OptionsFile, AFreshFileHoldsEveryWrittenKeyInFileOrder)
     // The computer players enter the empty list at the merge before the
     // write, ordered by name.
     std::string expected =
-        "[Game]\nmGamerCard=6\nZaRazStart=3\nHintBySelecting=1\nAskBreakGame=1\n"
+        "[Game]\nmGamerCard=6\nZaRazStart=3\nHintBySelecting=1\nAskBreakGame=1\nAILevel=1\n"
         "[View]\nDoSort=1\nByMast=0\nByDost=1\nOtdelKozir=1\nTable=128\nRamka=16711935\nTopOnStart=1\n"
         "ShowCardCounts=1\nWindowWidth=592\nWindowHeight=434\nWindowMaximized=0\n"
         "[Animate]\nAnimateMoving=1\nCadrSec=25\nMoveVelocity=400\nAnimatePerevorot=1\nmIntTrans=12\n"
@@ -504,7 +508,7 @@ TEST_F(OptionsFile, AKeyMissingFromTheFileIsAddedAtTheEndOfItsSection)
     LoadOptions(path);
     EXPECT_EQ(OptionValues.seZaRazStart.Value(), 3);
     SaveOptions(path);
-    EXPECT_EQ(Layout(path), Join({{"[Game]", "mGamerCard", "HintBySelecting", "AskBreakGame", "ZaRazStart"},
+    EXPECT_EQ(Layout(path), Join({{"[Game]", "mGamerCard", "HintBySelecting", "AskBreakGame", "ZaRazStart", "AILevel"},
                                   AdvKeys,
                                   ViewKeys, AnimateKeys, ScoreKeys()}));
     EXPECT_EQ(FileValue(path, "Game", "ZaRazStart"), "3");
@@ -597,13 +601,37 @@ TEST_F(OptionsFile, TheGameLogWindowsPlaceIsTakenOnlyWhenItMakesSense)
         WriteIni(path, std::string("[View]\nTopOnStart=0\n") + (c.value ? std::string("LogWindow=") + c.value + "\n" : ""));
         LoadOptions(path);
         EXPECT_EQ(LogWindowWidth > 0, c.taken);
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(std::to_string(LogWindowLeft) + "," + std::to_string(LogWindowTop) + "," +
                           std::to_string(LogWindowWidth) + "," + std::to_string(LogWindowHeight),
                       c.value);
+        }
         SaveOptions(path);
         EXPECT_EQ(FileValue(path, "View", "LogWindow"),
                   c.value ? std::optional<std::string>(c.value) : std::nullopt);
+    }
+}
+
+// As every number of the dialog: out of range, the nearer level.
+TEST_F(OptionsFile, TheComputerPlayersLevelIsReadWithinItsRange)
+{
+    const struct {
+        const char* line;
+        int level;
+    } cases[] = {
+        {"", ailNormal}, {"AILevel=0\n", ailEasy}, {"AILevel=1\n", ailNormal},
+        {"AILevel=2\n", ailNormal}, {"AILevel=-1\n", ailEasy}, {"AILevel=easy\n", ailNormal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ResetProgramState();
+        WriteIni(path, std::string("[Game]\nmGamerCard=6\n") + c.line);
+        LoadOptions(path);
+        EXPECT_EQ(OptionValues.coAILevel.Value(), c.level);
+        ApplyAndFollow();
+        EXPECT_EQ(AILevel, c.level);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "Game", "AILevel"), std::to_string(c.level));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,6 +81,9 @@ std::map<QString, QString> ControlStates(const TOptions& d)
             break;
         case TControlKind::Text:
             states[name] = d.findChild<QLineEdit*>(name)->text();
+            break;
+        case TControlKind::Choice:
+            states[name] = d.findChild<QComboBox*>(name)->currentText();
             break;
         case TControlKind::Colour: {
             const QFrame* panel = control.Name == "cdTable" ? d.pnlColorTable : d.pnlColorRamka;
@@ -255,6 +259,13 @@ TEST_F(OptionsDialog, EveryControlIsThereWithItsLimitsAndHint)
         case TControlKind::Text:
             widget = dialog->findChild<QLineEdit*>(name);
             break;
+        case TControlKind::Choice: {
+            auto* choice = dialog->findChild<QComboBox*>(name);
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->count(), control.MaxValue - control.MinValue + 1) << "an item for each value";
+            widget = choice;
+            break;
+        }
         case TControlKind::Colour:
             continue;  // choosers have no place in the window; their panels are tested below
         }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -16,14 +17,37 @@
 #include <vector>
 
 #include "game/untFixedDeck.h"
+#include "settings/untOptions.h"
 #include "support/sim/untSimulator.h"
 
 namespace {
+
+// A share in per cent with its 95 % Wilson interval.
+struct TShare {
+    double Rate = 0, Low = 0, High = 0;
+};
+
+TShare LossShare(std::int64_t lost, std::int64_t games)
+{
+    if (games <= 0)
+        return {};
+    constexpr double z = 1.959964;
+    const double n = static_cast<double>(games), p = static_cast<double>(lost) / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    return {100 * p, 100 * std::max(0.0, centre - half), 100 * std::min(1.0, centre + half)};
+}
+
+const char* LevelName(int level)
+{
+    return level == ailEasy ? "easy" : "normal";
+}
 
 constexpr const char* Usage =
     "usage: kavenda3-sim [--games N] [--seed S] [--policy first|random|ai] [--deck c0,c1,...,c35]\n"
     "                    [--trace] [--max-moves M] [--cards N] [--portion N]\n"
     "                    [--loser 0|1|2|none] [--first-game N] [--record FILE] [--replay FILE]\n"
+    "                    [--seat1 easy|normal] [--seat2 easy|normal]\n"
     "  --games N       games to play (default 1000)\n"
     "  --seed S        the seed of every random choice (default 1)\n"
     "  --policy P      how seat 0 plays: first (the first card that may be played), random, ai\n"
@@ -40,7 +64,10 @@ constexpr const char* Usage =
     "  --record FILE   write every finished game to FILE: a line \"game: \" with the arguments\n"
     "                  that replay it, then one line per move: seat, kind, card number or -\n"
     "  --replay FILE   play the games of a record again and check that every move is the one\n"
-    "                  recorded; exit 1 at the first that is not\n";
+    "                  recorded; exit 1 at the first that is not\n"
+    "  --seat1 L       the left computer player's level: easy (a beginner who slips now and then)\n"
+    "                  or normal (the players' own decisions, the default)\n"
+    "  --seat2 L       the right computer player's level, likewise\n";
 
 [[noreturn]] void BadArguments(const std::string& message)
 {
@@ -109,7 +136,8 @@ void ParseArguments(const std::vector<std::string_view>& args, TArguments& argum
         }
         static constexpr std::string_view valued[] = {"--games",   "--seed",  "--policy",     "--deck",
                                                       "--max-moves", "--cards", "--portion",    "--loser",
-                                                      "--first-game", "--record", "--replay"};
+                                                      "--first-game", "--record", "--replay",   "--seat1",
+                                                      "--seat2"};
         if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued))
             BadArguments("unknown option " + std::string(option));
         if (i + 1 >= argc)
@@ -143,6 +171,10 @@ void ParseArguments(const std::vector<std::string_view>& args, TArguments& argum
             arguments.RecordPath = value;
         } else if (option == "--replay") {
             arguments.ReplayPath = value;
+        } else if (option == "--seat1" || option == "--seat2") {
+            if (value != "easy" && value != "normal")
+                BadArguments(std::string(option) + " is easy or normal, not \"" + std::string(value) + "\"");
+            options.SeatLevels[option == "--seat1" ? 1 : 2] = static_cast<std::int8_t>(value == "easy" ? ailEasy : ailNormal);
         }
     }
 }
@@ -238,6 +270,15 @@ int main(int argc, char** argv)
                 static_cast<unsigned long long>(options.Seed), PolicyName(options.Policy));
     std::printf("losses: seat 0: %lld, seat 1: %lld, seat 2: %lld\n", static_cast<long long>(result.Losses[0]),
                 static_cast<long long>(result.Losses[1]), static_cast<long long>(result.Losses[2]));
+    // Each seat's share of the finished games lost, with its 95 % (Wilson)
+    // interval: what a comparison of levels or policies needs to be read.
+    std::printf("loss rate:");
+    for (int seat = 0; seat < 3; ++seat) {
+        const TShare share = LossShare(result.Losses[seat], finished);
+        std::printf("%s seat %d: %.1f %% (%.1f-%.1f)", seat ? "," : "", seat, share.Rate, share.Low, share.High);
+    }
+    std::printf("\n");
+    std::printf("levels: seat 1: %s, seat 2: %s\n", LevelName(options.SeatLevels[1]), LevelName(options.SeatLevels[2]));
     std::printf("draws: %lld\n", static_cast<long long>(result.Draws));
     std::printf("unfinished: %lld\n", static_cast<long long>(result.Unfinished));
     std::printf("bouts per game: %.2f\n", finished > 0 ? static_cast<double>(result.Bouts) / finished : 0.0);
