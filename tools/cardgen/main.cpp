@@ -238,18 +238,17 @@ void drawSuit(QPainter& p, int suit, QPointF c, double h, bool flip, Ix colour) 
 
 QString gFontFile;  // DejaVu Sans Condensed Bold
 
-// Draws text into the index column: the ink box is centred on cx with its top
-// at `top`, and is at most maxW pixels wide (the glyphs are squeezed sideways
-// when needed, keeping a gap between them). Drawn at the final size and cut at
-// half coverage. When flip, the text is turned by 180 degrees about the card
-// centre.
-void stampText(Pic& pic, const QString& text, double cx, double top, int px,
-               double maxW, Ix colour, bool flip) {
-  const QRawFont font(gFontFile, px, QFont::PreferFullHinting);
+// Lays text out and draws it with the painter's brush: the ink box is centred
+// on cx with its top at `top`, and is at most maxW pixels wide (the glyphs are
+// squeezed sideways when needed, keeping a gap between them). The outlines
+// come from the font shrunk by `down`, so a font at k times the size gives the
+// same layout drawn finer.
+void drawTextRun(QPainter& p, const QRawFont& font, const QString& text, double cx, double top, double maxW,
+                 const QTransform& down = QTransform()) {
   std::vector<QPainterPath> glyphs;
   double inkW = 0, inkTop = 1e9;
   for (quint32 index : font.glyphIndexesForString(text)) {
-    const QPainterPath g = font.pathForGlyph(index);
+    const QPainterPath g = down.map(font.pathForGlyph(index));
     const QRectF b = g.boundingRect();
     glyphs.push_back(g.translated(-b.left(), 0));
     inkW += b.width();
@@ -259,7 +258,22 @@ void stampText(Pic& pic, const QString& text, double cx, double top, int px,
   const double gaps = gap * double(glyphs.size() - 1);
   const double sx = inkW + gaps > maxW ? (maxW - gaps) / inkW : 1.0;
   const double total = inkW * sx + gaps;
+  double x = std::round(cx - total / 2);
+  for (const QPainterPath& g : glyphs) {
+    QTransform t;
+    t.translate(x, std::round(top) - inkTop);
+    t.scale(sx, 1.0);
+    p.drawPath(t.map(g));
+    x += g.boundingRect().width() * sx + gap;
+  }
+}
 
+// Draws text into the index column as drawTextRun lays it out, at the final
+// size and cut at half coverage. When flip, the text is turned by 180 degrees
+// about the card centre.
+void stampText(Pic& pic, const QString& text, double cx, double top, int px,
+               double maxW, Ix colour, bool flip) {
+  const QRawFont font(gFontFile, px, QFont::PreferFullHinting);
   QImage cov(W, H, QImage::Format_ARGB32);
   cov.fill(Qt::transparent);
   {
@@ -267,14 +281,7 @@ void stampText(Pic& pic, const QString& text, double cx, double top, int px,
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    double x = std::round(cx - total / 2);
-    for (const QPainterPath& g : glyphs) {
-      QTransform t;
-      t.translate(x, std::round(top) - inkTop);
-      t.scale(sx, 1.0);
-      p.drawPath(t.map(g));
-      x += g.boundingRect().width() * sx + gap;
-    }
+    drawTextRun(p, font, text, cx, top, maxW);
   }
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x)
@@ -736,35 +743,13 @@ void paintDivider(QPainter& p) {
   p.restore();
 }
 
-// The index text laid out as stampText lays it out (ink box centred on cx, top
-// at `top`, squeezed to maxW, whole-pixel start), with the glyph outlines taken
-// from the font at k times the size.
+// The index text laid out as stampText lays it out, with the glyph outlines
+// taken from the font at k times the size.
 void paintText(QPainter& p, const QString& text, double cx, double top, int px,
                double maxW, Ix colour, int k) {
   const QRawFont font(gFontFile, px * k, QFont::PreferFullHinting);
-  const QTransform down = QTransform::fromScale(1.0 / k, 1.0 / k);
-  std::vector<QPainterPath> glyphs;
-  double inkW = 0, inkTop = 1e9;
-  for (quint32 index : font.glyphIndexesForString(text)) {
-    const QPainterPath g = down.map(font.pathForGlyph(index));
-    const QRectF b = g.boundingRect();
-    glyphs.push_back(g.translated(-b.left(), 0));
-    inkW += b.width();
-    inkTop = std::min(inkTop, b.top());
-  }
-  const double gap = 1.25;
-  const double gaps = gap * double(glyphs.size() - 1);
-  const double sx = inkW + gaps > maxW ? (maxW - gaps) / inkW : 1.0;
-  const double total = inkW * sx + gaps;
   p.setBrush(col(colour));
-  double x = std::round(cx - total / 2);
-  for (const QPainterPath& g : glyphs) {
-    QTransform t;
-    t.translate(x, std::round(top) - inkTop);
-    t.scale(sx, 1.0);
-    p.drawPath(t.map(g));
-    x += g.boundingRect().width() * sx + gap;
-  }
+  drawTextRun(p, font, text, cx, top, maxW, QTransform::fromScale(1.0 / k, 1.0 / k));
 }
 
 void paintIndices(QPainter& p, int suit, int rank, int k) {
