@@ -68,7 +68,9 @@ void TCountBadges::Update(const TTableScale& scale, int tableTop, bool shown)
         const QRect geometry = scale.ToWindow(design);
         if (label->geometry() != geometry)
             label->setGeometry(geometry);
-        label->show();
-        label->raise();
+        // Made after every control of the table, they lie above them all
+        // already: this runs on every animation frame, and only shows.
+        if (label->isHidden())
+            label->show();
     }
 }

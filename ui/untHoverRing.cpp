@@ -43,8 +43,8 @@ void THoverRing::ShowAt(const QPointF& pointer, double progress, const QString& 
     const int offset = static_cast<int>(std::lround(Offset * scale));
     setGeometry(static_cast<int>(pointer.x()) + offset, static_cast<int>(pointer.y()) + offset, width, height);
     setAccessibleDescription(word);
+    // Made after every other control of the table, it lies above them all.
     show();
-    raise();
     update();
 }
 

@@ -615,10 +615,8 @@ void TCardTable::FlushTable()
         return;
     Badges.Update(Scale, TableRect.Top, ShowCardCounts);
     Picture.FlushTable(Table, Pictures.Images, [this](const TRect& r) {
-        if (Picture.Scale == 1 && Scale.Factor == 1) {
-            Area->repaint(r.Left + TableRect.Left, r.Top + TableRect.Top, r.Width(), r.Height());
-            return;
-        }
+        // At the design size the device rectangle is the table rectangle
+        // itself, and this is the table area's own rectangle.
         const QRect device = Picture.DeviceRect(r);
         const double ratio = Scale.DevicePixelRatio;
         const QPoint table = TableWindowRect().topLeft();

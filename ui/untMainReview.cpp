@@ -11,17 +11,19 @@
 #include "ui/untMain.h"
 #include "ui/untRulesDlg.h"
 
+// The log window follows the game while it is open; opened again, it
+// catches up at once (actGameLogExecute).
 void TCardTable::MoveMade(const TMove& move)
 {
     GameLog.Feed(move);
-    if (GameLogWindow)
+    if (GameLogWindow && GameLogWindow->isVisible())
         GameLogWindow->Follow(GameLog);
 }
 
 void TCardTable::GameStarted()
 {
     GameLog.Clear();
-    if (GameLogWindow)
+    if (GameLogWindow && GameLogWindow->isVisible())
         GameLogWindow->Follow(GameLog);
 }
 
