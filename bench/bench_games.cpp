@@ -6,6 +6,7 @@
 // the first two; the third shows what they cost.
 #include <benchmark/benchmark.h>
 
+#include "ai/untPlayout.h"
 #include "support/sim/untSimulator.h"
 
 namespace {
@@ -45,5 +46,41 @@ void BM_GamesChecked(benchmark::State& state)
     PlayGames(state, false, true);
 }
 BENCHMARK(BM_GamesChecked);
+
+}  // namespace
+
+// The searching player's play-outs: from a fresh deal, a compact game played
+// to its end on one core, by random legal moves (the measure of the compact
+// game itself) and by the rule of thumb the search plays out with. Each
+// play-out starts from another deck.
+namespace {
+
+void PlayOuts(benchmark::State& state, TPlayoutPolicy policy)
+{
+    TFastRandom random(7);
+    std::array<TCard, CardCount> deck{};
+    for (int c = 0; c < CardCount; ++c)
+        deck[c] = static_cast<TCard>(c);
+    for (auto _ : state) {
+        for (int i = CardCount - 1; i > 0; --i)
+            std::swap(deck[i], deck[random.Below(i + 1)]);
+        TCompactGame game = DealtCompactGame(deck);
+        benchmark::DoNotOptimize(PlayOut(game, random, policy));
+    }
+    // items_per_second is play-outs per second.
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_CompactRandomPlayouts(benchmark::State& state)
+{
+    PlayOuts(state, TPlayoutPolicy::Random);
+}
+BENCHMARK(BM_CompactRandomPlayouts);
+
+void BM_CompactRuleOfThumbPlayouts(benchmark::State& state)
+{
+    PlayOuts(state, TPlayoutPolicy::RuleOfThumb);
+}
+BENCHMARK(BM_CompactRuleOfThumbPlayouts);
 
 }  // namespace

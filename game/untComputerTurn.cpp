@@ -3,6 +3,7 @@
 // the answer out with the same moves the human makes. A seat at the
 // beginner's level now and then slips from that decision.
 #include <algorithm>
+#include <chrono>
 
 #include "ai/untAI.h"
 #include "game/untClock.h"
@@ -105,28 +106,55 @@ bool TDurak::ComputerStep()
         acting = Attacker;
     else if (State == gsDefend || State == gsDecide)
         acting = Defender;
+    const int level = AILevelOf(acting);
+    const auto start = std::chrono::steady_clock::now();
     FillComputerView(acting);
+    const TComputerChoice choice = level == ailStrong && State != gsTake ? StrongChoice(acting) : ComputerChoice(acting);
+    if (Aborted)
+        return true;
+    if (State != gsTake)
+        CardTable->ComputerDecided(acting, level,
+                                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    CarryOut(choice);
+    PauseAfterComputerMove();
+    return true;
+}
+
+TComputerChoice TDurak::ComputerChoice(int seat) const
+{
     switch (State) {
     case gsAttack:
-        Attack(Attacker, AtLevel(State, Attacker, ChooseAttack(TableHolder->Count == 0, Defender)));
+        return {AtLevel(State, seat, ChooseAttack(TableHolder->Count == 0, Defender))};
+    case gsThrowIn:
+        return {AtLevel(State, seat, ChooseThrowIn())};
+    case gsDefend:
+        return {AtLevel(State, seat, ChooseDefence())};
+    case gsDecide:
+        return {-1, ChooseTakeOrDiscard()};
+    default:  // a taker takes
+        return {-1, true};
+    }
+}
+
+void TDurak::CarryOut(TComputerChoice choice)
+{
+    switch (State) {
+    case gsAttack:
+        Attack(Attacker, choice.Position);
         break;
     case gsThrowIn:
-        ThrowIn(Attacker, AtLevel(State, Attacker, ChooseThrowIn()));
+        ThrowIn(Attacker, choice.Position);
         break;
     case gsDefend:
-        Defend(Defender, AtLevel(State, Defender, ChooseDefence()));
+        Defend(Defender, choice.Position);
         break;
     case gsDecide:
-        TakeOrDiscard(Defender, ChooseTakeOrDiscard());
-        break;
     case gsTake:
-        TakeOrDiscard(Defender, true);
+        TakeOrDiscard(Defender, choice.Take);
         break;
     default:  // no computer acts outside a bout in play
         break;
     }
-    PauseAfterComputerMove();
-    return true;
 }
 
 void TDurak::PauseAfterComputerMove()

@@ -25,6 +25,7 @@ std::uint8_t Defender = NoSeat;
 std::uint8_t Loser = NoSeat;
 bool Took = false;
 std::array<std::int8_t, 3> SeatAILevels{-1, -1, -1};
+TSearchBudget StrongBudget;
 
 void CreateGameHolders(int w, int h)
 {
@@ -84,6 +85,7 @@ void ResetEngine()
     Leader = Attacker = Defender = Loser = NoSeat;
     Took = false;
     SeatAILevels = {-1, -1, -1};
+    StrongBudget = TSearchBudget();
 }
 
 int AILevelOf(int seat)

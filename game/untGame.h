@@ -17,6 +17,7 @@
 #include <string>
 
 #include "game/untHolders.h"
+#include "ai/untSearch.h"
 #include "game/untRules.h"
 
 // The engine's states. The values are those the program has always had: the
@@ -97,6 +98,13 @@ struct THoverCountdown {
 // "♥10", "♦В"); empty for a click that does nothing.
 std::string HoverWord(TClick click, int card);
 
+// What a computer seat chose: a position in its hand (-1 to pass or to give
+// up), or, over a covered table, whether to take it.
+struct TComputerChoice {
+    int Position = -1;
+    bool Take = false;
+};
+
 class TDurak : public TCardGame {
 public:
     TGameState State = gsOver;
@@ -156,9 +164,18 @@ public:
     // A computer seat's turn; returns whether it was a computer's turn
     // (untComputerTurn.cpp).
     bool ComputerStep();
+    // What the seat to act chooses at the players' own level or the
+    // beginner's, and at the searching level (untStrongTurn.cpp); and the
+    // move that makes the choice.
+    TComputerChoice ComputerChoice(int seat) const;
+    TComputerChoice StrongChoice(int seat);
+    void CarryOut(TComputerChoice choice);
     // Waits ComputerPause milliseconds after a computer's move, handling
     // window events meanwhile; an abort ends the wait at once.
     void PauseAfterComputerMove();
+    // Runs the search, beside the window's event loop where the window
+    // wants to stay responsive; an abort stops it early.
+    TSearchResult Think(const TSeenGame& seen, std::uint64_t seed);
 
     // The end of a game (untPlay.cpp).
     void UpdateStats(int seat, int wins, int losses);
@@ -206,6 +223,9 @@ extern bool Took;
 // simulator's --seat1, --seat2); -1 plays the AILevel setting.
 extern std::array<std::int8_t, 3> SeatAILevels;
 int AILevelOf(int seat);
+// How long the searching player thinks per decision (the simulator's
+// --think-ms and --iterations).
+extern TSearchBudget StrongBudget;
 
 // Back to the state at program start: a fresh engine object, no holders, no
 // game running and no seat leading, attacking, defending or lost.
@@ -235,6 +255,13 @@ bool CanDefend(int seat, int position);
 // the table, its own hand and the rules' view of the bout), as before each of
 // their decisions.
 void FillComputerView(std::uint8_t actingSeat);
+
+// The game in progress as a compact game, every card where it truly lies
+// (for checking the compact game against the engine), and as the seat sees
+// it: the others' hands and the deck's order left out, the card knowledge
+// in (for the searching player). Only in a bout in play or at its end.
+TCompactGame EngineAsCompact();
+TSeenGame SeenBy(int seat);
 
 // The human's mouse: which area of the table a point lies in (the deck 3, the
 // discard pile 4, the table 5, a seat's hand 0..2, else 255), tested in that

@@ -1,5 +1,42 @@
 #include "game/untRules.h"
 
+namespace {
+
+using TCardMasks = std::array<std::uint64_t, CardCount>;
+
+// For each trump suit, the cards that beat each card.
+const std::array<TCardMasks, 4> Beating = [] {
+    std::array<TCardMasks, 4> table{};
+    for (int trump = 0; trump < 4; ++trump)
+        for (int b = 0; b < CardCount; ++b)
+            for (int a = 0; a < CardCount; ++a)
+                if (CardBeatsWithTrump(static_cast<TCard>(a), static_cast<TCard>(b), static_cast<std::uint8_t>(trump)))
+                    table[trump][b] |= std::uint64_t{1} << a;
+    return table;
+}();
+
+// For each set of ranks, its cards.
+const std::array<std::uint64_t, 512> OfRanks = [] {
+    std::array<std::uint64_t, 512> table{};
+    for (int ranks = 0; ranks < 512; ++ranks)
+        for (int c = 0; c < CardCount; ++c)
+            if (ranks & (1 << CardRank(static_cast<TCard>(c))))
+                table[ranks] |= std::uint64_t{1} << c;
+    return table;
+}();
+
+}  // namespace
+
+std::uint64_t CardsBeating(TCard card, std::uint8_t trump)
+{
+    return Beating[trump & 3][card];
+}
+
+std::uint64_t CardsOfRanks(std::uint16_t ranks)
+{
+    return OfRanks[ranks & 511];
+}
+
 bool RankOnTable(const TBoutView& bout, int rank)
 {
     for (const TCard c : bout.Table)

@@ -41,6 +41,14 @@ bool CanThrowIn(const TBoutView& bout, TCard card);
 // suit or with a trump.
 bool CanDefend(const TBoutView& bout, TCard card);
 
+// The same rules over sets of cards, one bit per card number, for a player
+// who asks them millions of times a second: the cards that beat `card`
+// (CanDefend's rule), and the cards of the ranks in `ranks`, one bit per
+// rank (CanAttack's and CanThrowIn's rule once the table holds cards).
+std::uint64_t CardsBeating(TCard card, std::uint8_t trump);
+std::uint64_t CardsOfRanks(std::uint16_t ranks);
+inline std::uint16_t RankBit(TCard card) { return static_cast<std::uint16_t>(1u << CardRank(card)); }
+
 // After a cover: the attackers may add more while the table holds fewer than
 // six pairs and the defender still holds cards; otherwise the bout is decided.
 bool AttackGoesOn(const TBoutView& bout);

@@ -105,6 +105,13 @@ public:
     virtual void MoveMade(const TMove&) {}
     // A new game is being set up: what was recorded of the last one is over.
     virtual void GameStarted() {}
+    // A computer seat at the level has decided its move in this time (a
+    // tool that compares the levels listens here).
+    virtual void ComputerDecided(int /*seat*/, int /*level*/, double /*milliseconds*/) {}
+    // Whether the searching player is to think on a thread of its own while
+    // the engine waits for events, so that a window stays responsive; a
+    // table without a screen lets it think in place.
+    virtual bool ThinksAside() const { return false; }
 
     // Handles the window events already waiting and returns.
     virtual void ProcessMessages() = 0;

@@ -19,7 +19,7 @@ extern bool HintBySelecting;  // only playable cards can be picked
 extern bool AskBreakGame;     // abandoning a running game asks first
 // How the computer players play: a beginner who slips now and then, or the
 // players' own decisions (the default).
-enum TAILevel : int { ailEasy = 0, ailNormal = 1 };
+enum TAILevel : int { ailEasy = 0, ailNormal = 1, ailStrong = 2 };
 extern int AILevel;
 
 // Section View

@@ -46,7 +46,7 @@ inline constexpr std::array<TOptionControl, 27> OptionControls{{
     {"seZaRazStart", "tsGame", TControlKind::Spin, 1, 6},
     {"cbHintBySelecting", "tsGame", TControlKind::Check},
     {"cbAskBreakGame", "tsGame", TControlKind::Check},
-    {"coAILevel", "tsGame", TControlKind::Choice, ailEasy, ailNormal},
+    {"coAILevel", "tsGame", TControlKind::Choice, ailEasy, ailStrong},
     {"edAI1Name", "tsGame", TControlKind::Text, 0, 0, true},
     {"edAI2Name", "tsGame", TControlKind::Text, 0, 0, true},
     {"cbDoSort", "tsView", TControlKind::Check},

@@ -108,6 +108,7 @@ public:
     void MoveMade(const TMove& move) override;
     void GameStarted() override;
     void ProcessMessages() override;
+    bool ThinksAside() const override { return true; }
     void WaitForEvents(int maxMilliseconds) override;
 
     // --- the table area ---

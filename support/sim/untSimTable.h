@@ -15,6 +15,8 @@ public:
     virtual void StateShown() = 0;
     // The engine made this move; its state follows.
     virtual void MoveMade(const TMove&) {}
+    // A computer seat decided in this time.
+    virtual void ComputerDecided(int /*seat*/, int /*level*/, double /*milliseconds*/) {}
 };
 
 class TSimTable : public THeadlessTable {
@@ -33,5 +35,10 @@ public:
     {
         if (Listener)
             Listener->MoveMade(move);
+    }
+    void ComputerDecided(int seat, int level, double milliseconds) override
+    {
+        if (Listener)
+            Listener->ComputerDecided(seat, level, milliseconds);
     }
 };

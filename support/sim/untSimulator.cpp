@@ -52,6 +52,29 @@ std::optional<TSeatPolicy> PolicyFromName(const std::string& name)
     return std::nullopt;
 }
 
+std::optional<int> LevelFromName(const std::string& name)
+{
+    if (name == "easy")
+        return ailEasy;
+    if (name == "normal")
+        return ailNormal;
+    if (name == "strong")
+        return ailStrong;
+    return std::nullopt;
+}
+
+const char* LevelName(int level)
+{
+    switch (level) {
+    case ailEasy:
+        return "easy";
+    case ailStrong:
+        return "strong";
+    default:
+        return "normal";
+    }
+}
+
 const char* PolicyName(TSeatPolicy policy)
 {
     switch (policy) {
@@ -79,6 +102,7 @@ TSimulator::TSimulator(const TSimOptions& options) : Options(options)
     mGamerCard = Options.Cards;
     ZaRazStart = Options.Portion;
     SeatAILevels = Options.SeatLevels;
+    StrongBudget = Options.Budget;
     Seats[hHuman].Name = std::string(DefaultNames[hHuman]);
 
     Table.KeepDebug = Options.Trace || Options.KeepDebug;
@@ -105,6 +129,7 @@ TSimulator::~TSimulator()
     Table.Listener = nullptr;
     CardTable = nullptr;
     SeatAILevels = {-1, -1, -1};
+    StrongBudget = TSearchBudget();
     SetRandomSource(nullptr);
     SetClock(nullptr);
 }
@@ -165,9 +190,20 @@ std::string TSimulator::ReplayArguments() const
         arguments += " --portion " + std::to_string(Options.Portion);
     if (Options.MaxMoves != 5000)
         arguments += " --max-moves " + std::to_string(Options.MaxMoves);
-    for (int seat = 1; seat <= 2; ++seat)
-        if (Options.SeatLevels[seat] == ailEasy)
-            arguments += " --seat" + std::to_string(seat) + " easy";
+    bool searches = false;
+    for (int seat = 1; seat <= 2; ++seat) {
+        const int level = Options.SeatLevels[seat];
+        if (level == ailEasy || level == ailStrong)
+            arguments += " --seat" + std::to_string(seat) + " " + LevelName(level);
+        searches = searches || level == ailStrong;
+    }
+    if (searches) {
+        const TSearchBudget standard;
+        if (Options.Budget.Milliseconds != standard.Milliseconds)
+            arguments += " --think-ms " + std::to_string(Options.Budget.Milliseconds);
+        if (Options.Budget.Iterations != standard.Iterations)
+            arguments += " --iterations " + std::to_string(Options.Budget.Iterations);
+    }
     arguments += " --deck ";
     for (int i = 0; i < CardCount; ++i) {
         if (i > 0)
@@ -186,6 +222,10 @@ void TSimulator::StateShown()
     const bool shuffled = Checker.Shuffled;
     if (!Checker.StateShown()) {
         Violation(Checker.Problem);
+        return;
+    }
+    if (Options.CheckCompact && !Compact.StateShown()) {
+        Violation(Compact.Problem);
         return;
     }
     if (!Mouse.StateShown()) {
@@ -221,6 +261,8 @@ void TSimulator::MoveMade(const TMove& move)
         Violation(Checker.Problem);
         return;
     }
+    if (Options.CheckCompact)
+        Compact.MoveMade(move);
     if (Options.Expected && GameNumber == Options.FirstGame) {
         const std::vector<TMove>& expected = *Options.Expected;
         const auto index = static_cast<std::size_t>(MoveCount - 1);
@@ -231,6 +273,12 @@ void TSimulator::MoveMade(const TMove& move)
             Violation("move " + std::to_string(MoveCount) + " is " + MoveText(move) + ", the record says " +
                       MoveText(expected[index]));
     }
+}
+
+void TSimulator::ComputerDecided(int, int level, double milliseconds)
+{
+    if (level >= 0 && level < 3)
+        Totals.DecisionTimes[level].push_back(static_cast<float>(milliseconds));
 }
 
 void TSimulator::OnEvents()

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "ai/untSearch.h"
 #include "game/untClock.h"
 #include "game/untFixedDeck.h"
 #include "game/untMove.h"
 #include "game/untRandom.h"
+#include "support/sim/untCompactCheck.h"
 #include "support/sim/untGameChecker.h"
 #include "support/sim/untSeatMouse.h"
 #include "support/sim/untSimTable.h"
@@ -48,9 +50,15 @@ struct TSimOptions {
     // The moves the first game must make, for a replay; a different move, or
     // a game that ends early or late, breaks the run like a broken rule.
     const std::vector<TMove>* Expected = nullptr;
-    // The computer seats' levels (ailEasy, ailNormal); -1 plays the setting,
-    // which a simulator leaves at its default, the players' own decisions.
+    // The computer seats' levels (ailEasy, ailNormal, ailStrong); -1 plays
+    // the setting, which a simulator leaves at its default, the players' own
+    // decisions.
     std::array<std::int8_t, 3> SeatLevels{-1, -1, -1};
+    // How long the searching level thinks per decision.
+    TSearchBudget Budget;
+    // Also hold the searching player's compact game to the engine at every
+    // state (see TCompactCheck); it doubles the cost of a checked game.
+    bool CheckCompact = false;
 };
 
 struct TSimResult {
@@ -62,6 +70,8 @@ struct TSimResult {
     std::int64_t Moves = 0;  // of finished games
     // Empty while every rule held; else where and what went wrong.
     std::string Violation;
+    // The time of each computer decision in milliseconds, by level.
+    std::array<std::vector<float>, 3> DecisionTimes;
 };
 
 class TSimulator : TStateListener {
@@ -80,6 +90,7 @@ private:
     TSimResult Totals;
     TSimTable Table;
     TGameChecker Checker;
+    TCompactCheck Compact;
     TSeatMouse Mouse;
     TManualClock Clock;
     TSeededRandom EngineRandom{1};
@@ -98,6 +109,7 @@ private:
     std::string ReplayArguments() const;
     void StateShown() override;
     void MoveMade(const TMove& move) override;
+    void ComputerDecided(int seat, int level, double milliseconds) override;
     void OnEvents();
     TModalResult Answer(const TShownMessage& message);
     void GameFinished();
@@ -110,6 +122,10 @@ private:
 // The policy's name on the command line, and back.
 std::optional<TSeatPolicy> PolicyFromName(const std::string& name);
 const char* PolicyName(TSeatPolicy policy);
+// A computer level's name on the command line ("easy", "normal", "strong"),
+// and back; a level that is not set (-1) is named "normal".
+std::optional<int> LevelFromName(const std::string& name);
+const char* LevelName(int level);
 
 // A recorded game: the line "game: " and the arguments that replay it (its
 // seed, policy, number, the loser before it and its deck), then one line per

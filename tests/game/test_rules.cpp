@@ -112,3 +112,25 @@ TEST(Rules, ThrowersAreTheOthersWithCardsWhoHaveNotPassed)
 }
 
 }  // namespace
+
+// The rules over sets of cards are the same rules: for every pair of cards,
+// every trump suit and every rank on the table.
+TEST(Rules, TheRulesOverSetsOfCardsAreTheSameRules)
+{
+    for (std::uint8_t trump = 0; trump < 4; ++trump)
+        for (int b = 0; b < CardCount; ++b) {
+            const std::uint64_t beating = CardsBeating(static_cast<TCard>(b), trump);
+            for (int a = 0; a < CardCount; ++a)
+                EXPECT_EQ((beating >> a) & 1, CardBeatsWithTrump(static_cast<TCard>(a), static_cast<TCard>(b), trump) ? 1u : 0u)
+                    << a << " over " << b << ", trump " << int(trump);
+        }
+    for (int b = 0; b < CardCount; ++b) {
+        const std::array<TCard, 1> table{static_cast<TCard>(b)};
+        const TBoutView bout{0, table, 6};
+        const std::uint64_t ofRank = CardsOfRanks(RankBit(static_cast<TCard>(b)));
+        for (int a = 0; a < CardCount; ++a)
+            EXPECT_EQ((ofRank >> a) & 1, CanThrowIn(bout, static_cast<TCard>(a)) ? 1u : 0u) << a << " on " << b;
+    }
+    EXPECT_EQ(CardsOfRanks(0), 0u);
+    EXPECT_EQ(CardsOfRanks(511), (std::uint64_t{1} << CardCount) - 1);
+}

@@ -620,7 +620,8 @@ TEST_F(OptionsFile, TheComputerPlayersLevelIsReadWithinItsRange)
         int level;
     } cases[] = {
         {"", ailNormal}, {"AILevel=0\n", ailEasy}, {"AILevel=1\n", ailNormal},
-        {"AILevel=2\n", ailNormal}, {"AILevel=-1\n", ailEasy}, {"AILevel=easy\n", ailNormal},
+        {"AILevel=2\n", ailStrong}, {"AILevel=3\n", ailStrong}, {"AILevel=-1\n", ailEasy},
+        {"AILevel=easy\n", ailNormal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

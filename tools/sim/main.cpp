@@ -38,16 +38,22 @@ TShare LossShare(std::int64_t lost, std::int64_t games)
     return {100 * p, 100 * std::max(0.0, centre - half), 100 * std::min(1.0, centre + half)};
 }
 
-const char* LevelName(int level)
+// The middle of the times, in milliseconds; 0 for none.
+double Median(std::vector<float> times)
 {
-    return level == ailEasy ? "easy" : "normal";
+    if (times.empty())
+        return 0;
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
 }
 
 constexpr const char* Usage =
     "usage: kavenda3-sim [--games N] [--seed S] [--policy first|random|ai] [--deck c0,c1,...,c35]\n"
     "                    [--trace] [--max-moves M] [--cards N] [--portion N]\n"
     "                    [--loser 0|1|2|none] [--first-game N] [--record FILE] [--replay FILE]\n"
-    "                    [--seat1 easy|normal] [--seat2 easy|normal]\n"
+    "                    [--seat1 LEVEL] [--seat2 LEVEL] [--think-ms N] [--iterations N]\n"
+    "                    [--check-compact]\n"
     "  --games N       games to play (default 1000)\n"
     "  --seed S        the seed of every random choice (default 1)\n"
     "  --policy P      how seat 0 plays: first (the first card that may be played), random, ai\n"
@@ -65,9 +71,14 @@ constexpr const char* Usage =
     "                  that replay it, then one line per move: seat, kind, card number or -\n"
     "  --replay FILE   play the games of a record again and check that every move is the one\n"
     "                  recorded; exit 1 at the first that is not\n"
-    "  --seat1 L       the left computer player's level: easy (a beginner who slips now and then)\n"
-    "                  or normal (the players' own decisions, the default)\n"
-    "  --seat2 L       the right computer player's level, likewise\n";
+    "  --seat1 LEVEL   the left computer player's level: easy (a beginner who slips now and then),\n"
+    "                  normal (the players' own decisions, the default) or strong (searches)\n"
+    "  --seat2 LEVEL   the right computer player's level, likewise\n"
+    "  --think-ms N    the time a strong player searches per decision (default 300; 0 for no\n"
+    "                  limit of time, with --iterations)\n"
+    "  --iterations N  the rounds a strong player searches per decision (default 0, no limit);\n"
+    "                  with --think-ms 0 the same seed plays the same games\n"
+    "  --check-compact hold the strong player's compact game to the engine at every step\n";
 
 [[noreturn]] void BadArguments(const std::string& message)
 {
@@ -134,10 +145,14 @@ void ParseArguments(const std::vector<std::string_view>& args, TArguments& argum
             options.Trace = true;
             continue;
         }
+        if (option == "--check-compact") {
+            options.CheckCompact = true;
+            continue;
+        }
         static constexpr std::string_view valued[] = {"--games",   "--seed",  "--policy",     "--deck",
                                                       "--max-moves", "--cards", "--portion",    "--loser",
                                                       "--first-game", "--record", "--replay",   "--seat1",
-                                                      "--seat2"};
+                                                      "--seat2", "--think-ms", "--iterations"};
         if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued))
             BadArguments("unknown option " + std::string(option));
         if (i + 1 >= argc)
@@ -172,9 +187,14 @@ void ParseArguments(const std::vector<std::string_view>& args, TArguments& argum
         } else if (option == "--replay") {
             arguments.ReplayPath = value;
         } else if (option == "--seat1" || option == "--seat2") {
-            if (value != "easy" && value != "normal")
-                BadArguments(std::string(option) + " is easy or normal, not \"" + std::string(value) + "\"");
-            options.SeatLevels[option == "--seat1" ? 1 : 2] = static_cast<std::int8_t>(value == "easy" ? ailEasy : ailNormal);
+            const auto level = LevelFromName(std::string(value));
+            if (!level)
+                BadArguments(std::string(option) + " is easy, normal or strong, not \"" + std::string(value) + "\"");
+            options.SeatLevels[option == "--seat1" ? 1 : 2] = static_cast<std::int8_t>(*level);
+        } else if (option == "--think-ms") {
+            options.Budget.Milliseconds = Number<std::int32_t>(option, value, 0, 3'600'000);
+        } else if (option == "--iterations") {
+            options.Budget.Iterations = Number<std::int32_t>(option, value, 0, intMax);
         }
     }
 }
@@ -241,6 +261,8 @@ int main(int argc, char** argv)
     if (!arguments.ReplayPath.empty())
         return Replay(arguments);
     TSimOptions& options = arguments.Options;
+    if (options.Budget.Milliseconds == 0 && options.Budget.Iterations == 0)
+        BadArguments("--think-ms 0 wants --iterations: a strong player would not think at all");
     const std::int64_t games = arguments.Games;
     std::FILE* record = nullptr;
     if (!arguments.RecordPath.empty()) {
@@ -279,6 +301,17 @@ int main(int argc, char** argv)
     }
     std::printf("\n");
     std::printf("levels: seat 1: %s, seat 2: %s\n", LevelName(options.SeatLevels[1]), LevelName(options.SeatLevels[2]));
+    // The time a decision takes at each level that decided: the search's
+    // budget is a bound on this.
+    std::printf("median decision time:");
+    const char* separator = "";
+    for (int level = ailEasy; level <= ailStrong; ++level) {
+        if (result.DecisionTimes[level].empty())
+            continue;
+        std::printf("%s %s %.3f ms", separator, LevelName(level), Median(result.DecisionTimes[level]));
+        separator = ",";
+    }
+    std::printf("\n");
     std::printf("draws: %lld\n", static_cast<long long>(result.Draws));
     std::printf("unfinished: %lld\n", static_cast<long long>(result.Unfinished));
     std::printf("bouts per game: %.2f\n", finished > 0 ? static_cast<double>(result.Bouts) / finished : 0.0);
