@@ -2,22 +2,19 @@
 
 namespace {
 
-// How dear a card is to give away: any trump above any plain card, then by rank.
-int Worth(TCard card, std::uint8_t trump)
-{
-    return (CardSuit(card) == trump ? 9 : 0) + CardRank(card);
-}
-
-// The cheapest of the cards; cmPass when there is none.
+// The cheapest of the cards to give away: the lowest plain card, a trump
+// only when there is no plain one; the lowest card number among equals.
+// cmPass when there is none.
 TCompactMove Cheapest(TCardSet cards, std::uint8_t trump)
 {
-    TCompactMove best = cmPass;
-    for (; cards; cards &= cards - 1) {
-        const auto card = static_cast<TCard>(std::countr_zero(cards));
-        if (best == cmPass || Worth(card, trump) < Worth(static_cast<TCard>(best), trump))
-            best = static_cast<TCompactMove>(card);
-    }
-    return best;
+    if (!cards)
+        return cmPass;
+    const TCardSet plain = cards & ~(TCardSet{0x1FF} << (trump * 9));
+    const TCardSet pool = plain ? plain : cards;
+    // The suits folded onto each other: one bit per rank held.
+    const auto ranks = static_cast<std::uint16_t>((pool | pool >> 9 | pool >> 18 | pool >> 27) & 0x1FF);
+    const TCardSet lowest = pool & CardsOfRanks(static_cast<std::uint16_t>(ranks & -ranks));
+    return static_cast<TCompactMove>(std::countr_zero(lowest));
 }
 
 // A card worth adding to an attack or throwing in: a plain card, and while
@@ -30,8 +27,10 @@ bool WorthGiving(const TCompactGame& game, TCompactMove card)
 }
 
 // One move in this many is any legal move, so that the play-outs of one
-// position do not all run the same way.
-constexpr int SlipOneIn = 16;
+// position do not all run the same way. Measured against the players' own
+// decisions, play-outs this loose judge moves better than steadier ones
+// (one in sixteen) or far looser ones (one in two).
+constexpr int SlipOneIn = 8;
 
 }  // namespace
 
@@ -67,13 +66,8 @@ TCompactMove RuleOfThumbMove(const TCompactGame& game, TFastRandom& random)
         return game.TableCount == 0 || WorthGiving(game, card) ? card : cmPass;
     case TCompactState::ThrowIn:
         return WorthGiving(game, card) ? card : cmPass;
-    case TCompactState::Defend: {
-        // Beat with the cheapest card, but keep a high trump while the deck deals.
-        if (card != cmPass && game.DeckCount > 0 && CardSuit(static_cast<TCard>(card)) == game.Trump &&
-            CardRank(static_cast<TCard>(card)) >= 6)
-            return cmPass;
-        return card;
-    }
+    case TCompactState::Defend:
+        return card;  // the cheapest card that beats, or give up
     default:
         return cmDiscard;
     }

@@ -21,6 +21,50 @@ struct TNode {
     float NotLost = 0;
 };
 
+// The moves of a state as a set: one bit per card, then take, discard and
+// pass, so that the tree asks which of a node's moves a deal allows in one
+// step per move.
+using TMoveSet = std::uint64_t;
+constexpr int TakeBit = CardCount, DiscardBit = CardCount + 1, PassBit = CardCount + 2;
+
+TMoveSet MoveSetBit(TCompactMove move)
+{
+    return TMoveSet{1} << (move == cmPass ? PassBit : move);
+}
+
+TMoveSet LegalMoveSet(const TCompactGame& game)
+{
+    switch (game.State) {
+    case TCompactState::Decide:
+        return TMoveSet{1} << TakeBit | TMoveSet{1} << DiscardBit;
+    case TCompactState::Take:
+        return TMoveSet{1} << TakeBit;
+    default:
+        return game.PlayableCards() | (game.MayPass() ? TMoveSet{1} << PassBit : 0);
+    }
+}
+
+// The n-th move of the set, counting from 0.
+TCompactMove NthMove(TMoveSet set, int n)
+{
+    for (; n > 0; --n)
+        set &= set - 1;
+    const int bit = std::countr_zero(set);
+    return bit == PassBit ? cmPass : static_cast<TCompactMove>(bit);
+}
+
+// The natural logarithm of a count, from a table for the counts most asked.
+double LogOf(std::int32_t n)
+{
+    static const std::array<float, 4096> table = [] {
+        std::array<float, 4096> logs{};
+        for (std::size_t i = 1; i < logs.size(); ++i)
+            logs[i] = static_cast<float>(std::log(static_cast<double>(i)));
+        return logs;
+    }();
+    return n < static_cast<std::int32_t>(table.size()) ? table[n] : std::log(static_cast<double>(n));
+}
+
 // The weight of trying the less tried moves against repeating the best.
 constexpr double Exploration = 0.7;
 
@@ -39,9 +83,7 @@ public:
         Path.push_back(0);
         std::int32_t node = 0;
         while (!game.Over()) {
-            TCompactMoves moves;
-            const int n = game.LegalMoves(moves);
-            const std::int32_t next = Descend(node, game.ToMove(), moves, n);
+            const std::int32_t next = Descend(node, game.ToMove(), LegalMoveSet(game));
             game.Play(Nodes[next].Move);
             Path.push_back(next);
             if (Nodes[next].Visits == 0)
@@ -74,50 +116,37 @@ private:
     std::vector<std::int32_t> Path;
     TFastRandom Random;
 
-    std::int32_t Child(std::int32_t node, TCompactMove move) const
-    {
-        for (std::int32_t c = Nodes[node].FirstChild; c >= 0; c = Nodes[c].NextSibling)
-            if (Nodes[c].Move == move)
-                return c;
-        return -1;
-    }
-
     // The next node from `node` for the moves this deal allows: a move not
     // yet in the tree, added, or the best by the upper confidence bound.
-    std::int32_t Descend(std::int32_t node, int seat, const TCompactMoves& moves, int n)
+    std::int32_t Descend(std::int32_t node, int seat, TMoveSet legal)
     {
-        std::array<std::int32_t, MaxCompactMoves> children{};
-        TCompactMove untried[MaxCompactMoves];
-        int untriedCount = 0;
-        for (int i = 0; i < n; ++i) {
-            children[i] = Child(node, moves[i]);
-            if (children[i] < 0)
-                untried[untriedCount++] = moves[i];
-        }
-        if (untriedCount > 0) {
+        TMoveSet present = 0;
+        for (std::int32_t c = Nodes[node].FirstChild; c >= 0; c = Nodes[c].NextSibling)
+            if (legal & MoveSetBit(Nodes[c].Move)) {
+                present |= MoveSetBit(Nodes[c].Move);
+                ++Nodes[c].Available;
+            }
+        if (const TMoveSet untried = legal & ~present) {
             TNode added;
-            added.Move = untried[Random.Below(untriedCount)];
+            added.Move = NthMove(untried, Random.Below(CardsIn(untried)));
             added.Seat = static_cast<std::uint8_t>(seat);
             added.Available = 1;
             added.NextSibling = Nodes[node].FirstChild;
             Nodes.push_back(added);
-            const auto index = static_cast<std::int32_t>(Nodes.size() - 1);
-            Nodes[node].FirstChild = index;
-            for (int i = 0; i < n; ++i)
-                if (children[i] >= 0)
-                    ++Nodes[children[i]].Available;
-            return index;
+            Nodes[node].FirstChild = static_cast<std::int32_t>(Nodes.size() - 1);
+            return Nodes[node].FirstChild;
         }
         std::int32_t best = -1;
         double bestScore = -1;
-        for (int i = 0; i < n; ++i) {
-            TNode& child = Nodes[children[i]];
-            ++child.Available;
-            const double score = child.NotLost / child.Visits +
-                                 Exploration * std::sqrt(std::log(static_cast<double>(child.Available)) / child.Visits);
+        for (std::int32_t c = Nodes[node].FirstChild; c >= 0; c = Nodes[c].NextSibling) {
+            const TNode& child = Nodes[c];
+            if (!(legal & MoveSetBit(child.Move)))
+                continue;
+            const double score =
+                child.NotLost / child.Visits + Exploration * std::sqrt(LogOf(child.Available) / child.Visits);
             if (score > bestScore) {
                 bestScore = score;
-                best = children[i];
+                best = c;
             }
         }
         return best;

@@ -94,10 +94,12 @@ echo "Measuring in $build (build type ${build_type:-unknown}) ..." >&2
 # Three computer seats from the shuffle to the play-again question, once with
 # the debug log discarded (the headline) and once with it kept.
 run_bench "$work/games.json" "$bench_games" \
-    --benchmark_filter='^BM_Games(LogDiscarded|LogKept)$' \
+    --benchmark_filter='^BM_(Games(LogDiscarded|LogKept)|Compact(Random|RuleOfThumb)Playouts)$' \
     --benchmark_min_time=0.5 --benchmark_repetitions=3
 games=$(pick "$work/games.json" BM_GamesLogDiscarded items_per_second)
 games_kept=$(pick "$work/games.json" BM_GamesLogKept items_per_second)
+playouts_random=$(pick "$work/games.json" BM_CompactRandomPlayouts items_per_second)
+playouts_thumb=$(pick "$work/games.json" BM_CompactRuleOfThumbPlayouts items_per_second)
 
 # --- The window, off screen; each measurement in a process of its own ---
 export QT_QPA_PLATFORM=offscreen
@@ -222,6 +224,8 @@ echo "| What | Measured | Target |"
 echo "|---|---|---|"
 echo "| Whole games per second, headless, debug log discarded (bench_games BM_GamesLogDiscarded, median of 3) | $(fmt 0 "$games") | — |"
 echo "| Whole games per second, headless, debug log kept (BM_GamesLogKept, median of 3) | $(fmt 0 "$games_kept") | — |"
+echo "| The searching player's compact game: play-outs per second on one core, random legal moves, about 390 moves each (BM_CompactRandomPlayouts, median of 3) | $(fmt 0 "$playouts_random") | 200000 |"
+echo "| The same, by the rule of thumb the search plays out with, about 90 moves each (BM_CompactRuleOfThumbPlayouts, median of 3) | $(fmt 0 "$playouts_thumb") | — |"
 echo "| CPU per animation frame, 18 cards of the opening deal flying, off screen (bench_window BM_AnimationFrameOfTheDeal, median of 5) | $(fmt 3 "$frame_ms") ms | 1 ms |"
 echo "| The same frame with the table scaled by 2, 1184 x 868 client | $(fmt 3 "$frame2_ms") ms | — |"
 echo "| The same frame with the table scaled by 3, 1776 x 1302 client (as maximised on a 3840 x 2160 screen) | $(fmt 3 "$frame3_ms") ms | 2 ms |"
