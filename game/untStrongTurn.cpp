@@ -123,12 +123,15 @@ TSeenGame SeenBy(int seat)
 
 TSearchResult TDurak::Think(const TSeenGame& seen, std::uint64_t seed)
 {
+    const TSearchBudget budget = StrongBudget;
     if (!CardTable->ThinksAside())
-        return SearchMove(seen, StrongBudget, seed);
+        return SearchMove(seen, budget, seed);
+    // The worker reads only what is handed to it here; the rest of the
+    // program goes on handling events meanwhile.
     std::atomic<bool> stop{false}, done{false};
     TSearchResult result;
-    std::thread worker([&] {
-        result = SearchMove(seen, StrongBudget, seed, &stop);
+    std::thread worker([&seen, &result, &stop, &done, budget, seed] {
+        result = SearchMove(seen, budget, seed, &stop);
         done.store(true);
     });
     // The window sleeps between its events; the search's end is looked for
