@@ -107,14 +107,15 @@ bool TDurak::ComputerStep()
     else if (State == gsDefend || State == gsDecide)
         acting = Defender;
     const int level = AILevelOf(acting);
-    const auto start = std::chrono::steady_clock::now();
+    using TClock = std::chrono::steady_clock;
+    const bool timed = CardTable->TimesDecisions();
+    const TClock::time_point start = timed ? TClock::now() : TClock::time_point();
     FillComputerView(acting);
     const TComputerChoice choice = level == ailStrong && State != gsTake ? StrongChoice(acting) : ComputerChoice(acting);
     if (Aborted)
         return true;
-    if (State != gsTake)
-        CardTable->ComputerDecided(acting, level,
-                                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (timed && State != gsTake)
+        CardTable->ComputerDecided(acting, level, std::chrono::duration<double, std::milli>(TClock::now() - start).count());
     CarryOut(choice);
     PauseAfterComputerMove();
     return true;

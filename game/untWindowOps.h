@@ -105,8 +105,10 @@ public:
     virtual void MoveMade(const TMove&) {}
     // A new game is being set up: what was recorded of the last one is over.
     virtual void GameStarted() {}
-    // A computer seat at the level has decided its move in this time (a
-    // tool that compares the levels listens here).
+    // Whether ComputerDecided is wanted: the clock is read around a
+    // decision only then. A computer seat at the level has decided its move
+    // in this time (a tool that compares the levels listens here).
+    virtual bool TimesDecisions() const { return false; }
     virtual void ComputerDecided(int /*seat*/, int /*level*/, double /*milliseconds*/) {}
     // Whether the searching player is to think on a thread of its own while
     // the engine waits for events, so that a window stays responsive; a

@@ -36,6 +36,9 @@ public:
         if (Listener)
             Listener->MoveMade(move);
     }
+    // The simulator asks for the decisions' times when it prints them.
+    bool TimeDecisions = false;
+    bool TimesDecisions() const override { return TimeDecisions; }
     void ComputerDecided(int seat, int level, double milliseconds) override
     {
         if (Listener)

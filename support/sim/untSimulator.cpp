@@ -107,6 +107,7 @@ TSimulator::TSimulator(const TSimOptions& options) : Options(options)
 
     Table.KeepDebug = Options.Trace || Options.KeepDebug;
     Table.KeepLabels = false;  // nothing here looks at them
+    Table.TimeDecisions = Options.TimeDecisions;
     Table.Listener = this;
     Table.OnProcessMessages = [this] { OnEvents(); };
     Table.Answerer = [this](const TShownMessage& message) { return Answer(message); };

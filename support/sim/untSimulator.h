@@ -59,6 +59,8 @@ struct TSimOptions {
     // Also hold the searching player's compact game to the engine at every
     // state (see TCompactCheck); it doubles the cost of a checked game.
     bool CheckCompact = false;
+    // Collect the time of every computer decision (TSimResult::DecisionTimes).
+    bool TimeDecisions = false;
 };
 
 struct TSimResult {
@@ -70,7 +72,8 @@ struct TSimResult {
     std::int64_t Moves = 0;  // of finished games
     // Empty while every rule held; else where and what went wrong.
     std::string Violation;
-    // The time of each computer decision in milliseconds, by level.
+    // The time of each computer decision in milliseconds, by level, when
+    // TSimOptions::TimeDecisions asks for them.
     std::array<std::vector<float>, 3> DecisionTimes;
 };
 

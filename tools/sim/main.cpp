@@ -257,6 +257,7 @@ int main(int argc, char** argv)
 {
     TArguments arguments;
     arguments.Options.Out = stdout;
+    arguments.Options.TimeDecisions = true;
     ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc), arguments);
     if (!arguments.ReplayPath.empty())
         return Replay(arguments);
@@ -308,7 +309,11 @@ int main(int argc, char** argv)
     for (int level = ailEasy; level <= ailStrong; ++level) {
         if (result.DecisionTimes[level].empty())
             continue;
-        std::printf("%s %s %.3f ms", separator, LevelName(level), Median(result.DecisionTimes[level]));
+        const double median = Median(result.DecisionTimes[level]);
+        if (median < 1)
+            std::printf("%s %s %.1f µs", separator, LevelName(level), median * 1000);
+        else
+            std::printf("%s %s %.1f ms", separator, LevelName(level), median);
         separator = ",";
     }
     std::printf("\n");
