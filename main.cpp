@@ -4,12 +4,16 @@
 
 #include "game/untSound.h"
 #include "ui/untApplication.h"
+#include "ui/untCommandLine.h"
 #include "ui/untMain.h"
 #include "ui/untSoundPlayer.h"
 #include "ui/untTranslations.h"
 
 int main(int argc, char* argv[])
 {
+    // Answered before the application object exists: it wants a display.
+    if (const auto answered = AnswerCommandLine(argc, argv, MessagesLocale(), stdout))
+        return *answered;
     TKavendaApplication app(argc, argv);
     InstallRussianTranslation(app);
     TKavendaApplication::setApplicationName(QStringLiteral("kavenda3"));

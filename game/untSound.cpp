@@ -18,6 +18,23 @@ void PlaySoundFile(const std::string& path)
         currentPlayer->Play(path);
 }
 
+#ifndef KAVENDA_SOUNDS_FROM_BIN
+#define KAVENDA_SOUNDS_FROM_BIN "../share/kavenda3/sounds/"
+#endif
+const char* const InstalledSoundsFromExecutable = KAVENDA_SOUNDS_FROM_BIN;
+
+std::string SoundFile(const std::string& executableFolder, const std::string& fileName)
+{
+    std::error_code error;
+    const std::string beside = executableFolder + fileName;
+    if (std::filesystem::is_regular_file(beside, error))
+        return beside;
+    const std::string installed = executableFolder + InstalledSoundsFromExecutable + fileName;
+    if (std::filesystem::is_regular_file(installed, error))
+        return installed;
+    return beside;
+}
+
 std::string ExecutableFolder()
 {
     static const std::string folder = [] {

@@ -20,6 +20,18 @@ void PlaySoundFile(const std::string& path);
 // The folder of the running executable, with a trailing '/'.
 std::string ExecutableFolder();
 
+// Where an installed program keeps its sound effects, as seen from the
+// folder of its executable ("../share/kavenda3/sounds/" for the standard
+// layout of bin/ and share/).
+extern const char* const InstalledSoundsFromExecutable;
+
+// The file of the sound effect `fileName` for a program in the folder
+// `executableFolder` (with its trailing '/'): the one beside the executable
+// when it is there (a build folder, a copy in one folder), else the
+// installed one when that is there, else the one beside the executable,
+// which the player then skips as a missing file.
+std::string SoundFile(const std::string& executableFolder, const std::string& fileName);
+
 // Remembers every file asked for, in order.
 class TSoundLog : public TSoundPlayer {
 public:

@@ -112,5 +112,5 @@ void PlayEffect(int index)
 {
     if (!SoundEnabled || index < 0 || index >= static_cast<int>(EffectNames.size()))
         return;
-    PlaySoundFile(ExecutableFolder() + std::string(EffectNames[index]) + ".WAV");
+    PlaySoundFile(SoundFile(ExecutableFolder(), std::string(EffectNames[index]) + ".WAV"));
 }

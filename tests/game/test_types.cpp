@@ -2,10 +2,14 @@
 // sound effects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/untSound.h"
 #include "game/untProgramState.h"
 #include "game/untTypes.h"
 #include "settings/untOptions.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -180,3 +184,23 @@ TEST_F(Effects, NoPlayerMeansSilence)
 }
 
 }  // namespace
+
+// An installed program keeps its sounds under share/, beside bin/; a build
+// folder or a copy of the old program keeps them beside the executable,
+// which wins.
+TEST(SoundFiles, BesideTheExecutableFirstThenWhereAnInstallationKeepsThem)
+{
+    EXPECT_STREQ(InstalledSoundsFromExecutable, "../share/kavenda3/sounds/");
+    const TTempFolder prefix;
+    const std::string bin = prefix.File("bin") + "/";
+    const std::string installed = bin + InstalledSoundsFromExecutable;
+    std::filesystem::create_directories(installed);
+    const auto put = [](const std::string& path) { std::ofstream(path) << "RIFF"; };
+
+    EXPECT_EQ(SoundFile(bin, "HOD.WAV"), bin + "HOD.WAV") << "neither: the player skips the missing file";
+    put(installed + "HOD.WAV");
+    EXPECT_EQ(SoundFile(bin, "HOD.WAV"), installed + "HOD.WAV");
+    EXPECT_EQ(SoundFile(bin, "BITO.WAV"), bin + "BITO.WAV");
+    put(bin + "HOD.WAV");
+    EXPECT_EQ(SoundFile(bin, "HOD.WAV"), bin + "HOD.WAV");
+}

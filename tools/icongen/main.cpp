@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -31,8 +32,15 @@ QImage CardPicture(const QString& folder, const QString& name)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s cards-folder icon.png\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s cards-folder icon.png [size]\n", argv[0]);
+        return 2;
+    }
+    // Smaller icons are the large one scaled down smoothly, so that every
+    // size shows the same picture.
+    const int size = argc == 4 ? std::atoi(argv[3]) : Size;
+    if (size < 16 || size > Size) {
+        std::fprintf(stderr, "the size is 16 to %d pixels\n", Size);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -70,6 +78,8 @@ int main(int argc, char** argv)
         p.restore();
     }
     p.end();
+    if (size != Size)
+        icon = icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!icon.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;

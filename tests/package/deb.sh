@@ -1,0 +1,68 @@
+#!/bin/sh
+# Makes the Debian package from the build folder, then checks it the way a
+# user's machine would meet it: its files and nothing outside /usr, the
+# dependencies it declares, and the program unpacked from it answering
+# --version and opening its window under a virtual X server.
+# Usage: deb.sh build-folder version
+set -eu
+build=$1
+version=$2
+for tool in cpack dpkg-deb xvfb-run xdotool; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found (tools/install-deps.sh installs it)"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/out/kavenda3_"$version"_*.deb) || fail "no kavenda3_${version}_*.deb made"
+echo "package: $(basename "$deb")"
+
+dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | grep -v '^$' > "$work/files"
+for file in /usr/bin/kavenda3 \
+    /usr/share/applications/kavenda3.desktop \
+    /usr/share/icons/hicolor/48x48/apps/kavenda3.png \
+    /usr/share/icons/hicolor/128x128/apps/kavenda3.png \
+    /usr/share/icons/hicolor/256x256/apps/kavenda3.png \
+    /usr/share/icons/hicolor/scalable/apps/kavenda3.svg \
+    /usr/share/metainfo/org.example.kavenda3.metainfo.xml \
+    /usr/share/doc/kavenda3/copyright \
+    /usr/share/kavenda3/sounds/TUSOVKA.WAV /usr/share/kavenda3/sounds/RAZDACHA.WAV \
+    /usr/share/kavenda3/sounds/JUMP.WAV /usr/share/kavenda3/sounds/HOD.WAV \
+    /usr/share/kavenda3/sounds/HODKOZYR.WAV /usr/share/kavenda3/sounds/HODERR.WAV \
+    /usr/share/kavenda3/sounds/BITO.WAV /usr/share/kavenda3/sounds/TAKE.WAV; do
+    grep -qx "$file" "$work/files" || fail "$file is not in the package"
+done
+outside=$(grep -v -e '^/usr$' -e '^/usr/' "$work/files" || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+! grep -q '^/usr/bin/.*\.WAV$' "$work/files" || fail "sounds beside the installed program"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsodium23 qt6-qpa-plugins; do
+    echo "$depends" | grep -q "\\b$package\\b" || fail "the package does not depend on $package"
+done
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
+
+dpkg-deb -x "$deb" "$work/root"
+program="$work/root/usr/bin/kavenda3"
+answer=$(env -u DISPLAY "$program" --version) || fail "--version failed"
+[ "$answer" = "kavenda3 $version" ] || fail "--version said: $answer"
+
+# Started from the unpacked tree with a home of its own, its window appears.
+mkdir -p "$work/home"
+cat > "$work/run.sh" <<'EOS'
+"$1" >/dev/null 2>&1 & pid=$!
+for i in $(seq 150); do
+    if xdotool search --onlyvisible --name "Кавенда" >/dev/null 2>&1; then
+        kill "$pid"
+        exit 0
+    fi
+    sleep 0.1
+done
+kill "$pid"
+exit 1
+EOS
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" xvfb-run -a sh "$work/run.sh" "$program" \
+    || fail "the unpacked program showed no window"
+echo "the unpacked program opened its window"
