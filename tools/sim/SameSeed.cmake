@@ -1,5 +1,6 @@
 # The same seed plays the same games: two runs with the same arguments print
-# the same trace and the same totals (all but the measured speed), and a
+# the same trace and the same totals (all but the measured speed and
+# decision times), and a
 # run with another seed prints something else.
 #   SIM   the simulator
 #   ARGS  its arguments (without --seed), separated by blanks
@@ -18,6 +19,7 @@ foreach(run first second other)
     message(FATAL_ERROR "kavenda3-sim ${ARGS} --seed ${seed} exited with ${rc}\n${err}")
   endif()
   string(REGEX REPLACE "games per second: [0-9]+" "" out "${out}")
+  string(REGEX REPLACE "median decision time:[^\n]*" "" out "${out}")
   string(FIND "${out}" "****КОН****" bout)
   if(bout EQUAL -1)
     message(FATAL_ERROR "kavenda3-sim ${ARGS} printed no trace")
