@@ -211,6 +211,20 @@ bool CanThrowIn(int seat, int position)
     return position < hand.Count && CanThrowIn(CurrentBout(), hand.Cards[position]);
 }
 
+bool MayPlay(TGameState state, int seat, int position)
+{
+    switch (state) {
+    case gsAttack:
+        return CanAttack(seat, position);
+    case gsThrowIn:
+        return CanThrowIn(seat, position);
+    case gsDefend:
+        return CanDefend(seat, position);
+    default:
+        return false;
+    }
+}
+
 bool CanDefend(int seat, int position)
 {
     if (seat != Defender)

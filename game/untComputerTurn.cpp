@@ -47,10 +47,7 @@ int BeginnersChoice(TGameState state, int seat, int chosen)
     const TGamer& hand = *Gamers[seat];
     int cheapest = -1;
     for (int p = 0; p < hand.Count; ++p) {
-        const bool may = state == gsAttack    ? CanAttack(seat, p)
-                         : state == gsThrowIn ? CanThrowIn(seat, p)
-                                              : CanDefend(seat, p);
-        if (may && (cheapest < 0 || Cheaper(hand.Cards[p], hand.Cards[cheapest])))
+        if (MayPlay(state, seat, p) && (cheapest < 0 || Cheaper(hand.Cards[p], hand.Cards[cheapest])))
             cheapest = p;
     }
     if (cheapest < 0 || cheapest == chosen)

@@ -250,6 +250,9 @@ bool RankOnTable(int rank);
 bool CanAttack(int seat, int position);
 bool CanThrowIn(int seat, int position);
 bool CanDefend(int seat, int position);
+// The rule of the state for a card (or, at -1, a pass or give-up) of the
+// seat: CanAttack, CanThrowIn or CanDefend; false in any other state.
+bool MayPlay(TGameState state, int seat, int position);
 
 // Copies what the seat may see into the computer players' view (the counts,
 // the table, its own hand and the rules' view of the bout), as before each of

@@ -122,16 +122,7 @@ TClick TDurak::ClickAt(int card, int x, int y) const
 
 bool TDurak::HumanMayPlay(int position) const
 {
-    switch (State) {
-    case gsAttack:
-        return CanAttack(hHuman, position);
-    case gsThrowIn:
-        return CanThrowIn(hHuman, position);
-    case gsDefend:
-        return CanDefend(hHuman, position);
-    default:
-        return false;
-    }
+    return MayPlay(State, hHuman, position);
 }
 
 void TDurak::HandleMouseMove(int card, int x, int y)

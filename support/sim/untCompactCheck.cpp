@@ -119,18 +119,7 @@ bool TCompactCheck::CheckLegalMoves(const TCompactGame& game)
 {
     const int seat = game.ToMove();
     const TGameState state = CardGame.State;
-    const auto allowed = [&](int position) {
-        switch (state) {
-        case gsAttack:
-            return CanAttack(seat, position);
-        case gsThrowIn:
-            return CanThrowIn(seat, position);
-        case gsDefend:
-            return CanDefend(seat, position);
-        default:
-            return true;
-        }
-    };
+    const auto allowed = [&](int position) { return MayPlay(state, seat, position); };
     if (state == gsDecide || state == gsTake) {
         const bool both = game.IsLegal(cmTake) && (game.IsLegal(cmDiscard) == (state == gsDecide));
         return both ? true : Fail("the covered table's choices differ in " + DescribeCompact(game));
