@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     if (const auto answered = AnswerCommandLine(argc, argv, MessagesLocale(), stdout))
         return *answered;
     TKavendaApplication app(argc, argv);
-    InstallRussianTranslation(app);
+    // The desktop's language until the settings are read.
+    ApplyLanguage({});
     TKavendaApplication::setApplicationName(QStringLiteral("kavenda3"));
     // No display name: Qt would append it to every window's caption.
     TKavendaApplication::setDesktopFileName(QStringLiteral("kavenda3"));

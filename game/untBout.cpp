@@ -6,6 +6,7 @@
 
 #include "game/untGame.h"
 #include "game/untMove.h"
+#include "game/untTexts.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"
 
@@ -22,63 +23,58 @@ const std::string& SeatName(int seat)
     return Seats[seat].Name;
 }
 
-// "<name><suffix>" for a computer seat, the human's own words for seat 0.
-void AppendWho(std::string& out, int seat, const char* human, const char* other)
-{
-    if (seat == hHuman) {
-        out += human;
-    } else {
-        out += SeatName(seat);
-        out += other;
-    }
-}
-
+// The status line names the human "ты" and the others by name, so each
+// sentence comes in the forms its seats can take.
 void ComposeStatus(std::string& out, std::uint8_t state, bool aborted, int throwInLeft)
 {
     out.clear();
+    const std::string& attacker = Attacker < 3 ? SeatName(Attacker) : SeatName(0);
+    const std::string& defender = Defender < 3 ? SeatName(Defender) : SeatName(0);
+    const std::string left = std::to_string(throwInLeft);
     switch (state) {
     case gsNewGame:
-        out += "Начало новой игры";
+        out += Tr("Status", "Начало новой игры");
         break;
     case gsDealing:
-        out += "Раздача карт";
+        out += Tr("Status", "Раздача карт");
         break;
     case gsNewBout:
-        out += "Начало нового захода";
+        out += Tr("Status", "Начало нового захода");
         break;
     case gsOver:
-        out += aborted ? "Игра прервана пользователем" : "Игра закончена";
+        out += aborted ? Tr("Status", "Игра прервана пользователем") : Tr("Status", "Игра закончена");
         break;
     case gsAttack:
-        AppendWho(out, Attacker, "Ты ходишь", " ходит");
-        if (Defender == hHuman) {
-            out += " к тебе";
-        } else {
-            out += " к игроку ";
-            out += SeatName(Defender);
-        }
+        if (Attacker == hHuman)
+            AppendArg(out, Tr("Status", "Ты ходишь к игроку %1"), {defender});
+        else if (Defender == hHuman)
+            AppendArg(out, Tr("Status", "%1 ходит к тебе"), {attacker});
+        else
+            AppendArg(out, Tr("Status", "%1 ходит к игроку %2"), {attacker, defender});
         break;
     case gsThrowIn:
-        AppendWho(out, Attacker, "Ты подкидываешь", " подкидывает");
-        if (Defender == hHuman) {
-            out += " тебе";
-        } else {
-            out += " игроку ";
-            out += SeatName(Defender);
-        }
-        out += ", еще можно ";
-        out += std::to_string(throwInLeft);
-        out += " карт(ы).";
+        if (Attacker == hHuman)
+            AppendArg(out, Tr("Status", "Ты подкидываешь игроку %1, еще можно %2 карт(ы)."), {defender, left});
+        else if (Defender == hHuman)
+            AppendArg(out, Tr("Status", "%1 подкидывает тебе, еще можно %2 карт(ы)."), {attacker, left});
+        else
+            AppendArg(out, Tr("Status", "%1 подкидывает игроку %2, еще можно %3 карт(ы)."),
+                      {attacker, defender, left});
         break;
     case gsDefend:
-        AppendWho(out, Defender, "Отбивайся", " пытается отбиться");
+        AppendArg(out, Defender == hHuman ? Tr("Status", "Отбивайся") : Tr("Status", "%1 пытается отбиться"),
+                  {defender});
         break;
     case gsDecide:
-        AppendWho(out, Defender, "Решай:", " решает:");
-        out += " забирать карты со стола, или в отбой";
+        AppendArg(out,
+                  Defender == hHuman ? Tr("Status", "Решай: забирать карты со стола, или в отбой")
+                                     : Tr("Status", "%1 решает: забирать карты со стола, или в отбой"),
+                  {defender});
         break;
     case gsTake:
-        AppendWho(out, Defender, "Забирай карты!", " забирает карты домой.");
+        AppendArg(out,
+                  Defender == hHuman ? Tr("Status", "Забирай карты!") : Tr("Status", "%1 забирает карты домой."),
+                  {defender});
         break;
     }
 }
@@ -90,13 +86,13 @@ const char* SeatVerb(int seat, std::uint8_t state, int attacker, int defender)
         switch (state) {
         case gsAttack:
         case gsDefend:
-            return "бъется";
+            return TR_NOOP("SeatLabel", "бъется");
         case gsThrowIn:
-            return "принимает";
+            return TR_NOOP("SeatLabel", "принимает");
         case gsDecide:
-            return "думает";
+            return TR_NOOP("SeatLabel", "думает");
         case gsTake:
-            return "забирает";
+            return TR_NOOP("SeatLabel", "забирает");
         default:
             return "";
         }
@@ -105,9 +101,9 @@ const char* SeatVerb(int seat, std::uint8_t state, int attacker, int defender)
         switch (state) {
         case gsAttack:
         case gsDefend:
-            return seat == Leader ? "заходит" : "ходит";
+            return seat == Leader ? TR_NOOP("SeatLabel", "заходит") : TR_NOOP("SeatLabel", "ходит");
         case gsThrowIn:
-            return "подкидывает";
+            return TR_NOOP("SeatLabel", "подкидывает");
         case gsTake:
             return nullptr;
         default:
@@ -262,8 +258,12 @@ void TDurak::SetState(TGameState value)
         // While the defender takes, the attacker's label keeps its text.
         if (const char* verb = SeatVerb(seat, State, a, d)) {
             label.Text.assign(SeatName(seat));
-            label.Text += ' ';
-            label.Text += verb;
+            if (*verb) {
+                label.Text += ' ';
+                label.Text += Tr("SeatLabel", verb);
+            } else {
+                label.Text += ' ';
+            }
         }
         CardTable->SetSeatLabel(seat, label);
     }

@@ -7,6 +7,7 @@
 #include "game/untCardKnowledge.h"
 #include "game/untMove.h"
 #include "game/untRandom.h"
+#include "game/untTexts.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
@@ -96,7 +97,7 @@ int AILevelOf(int seat)
 void TDurak::Setup()
 {
     if (GameRunning)
-        throw EGameError("Повторная инициализация игры без завершения предыдущей");
+        throw EGameError(Tr("Game", "Повторная инициализация игры без завершения предыдущей"));
     CardTable->HideLogo();
     CardTable->ClearDebug();
     CardTable->GameStarted();
@@ -223,13 +224,13 @@ void TDurak::ChooseFirstAttacker()
             MoveRectTo(shown, shown.Left, shown.Top + dy);
             CardTable->SetCardPlace(c, remembered.Flags & ~sfFaceDown, shown, hNone);
             CardKnowledge[c] = h;
-            CardTable->MessageBox("Заходит " + Seats[h].Name + ",\r у него самый маленький козырь!", "Информация",
-                                  TMsgIcon::Information, TMsgButtons::Ok);
+            CardTable->MessageBox(Arg(Tr("Game", "Заходит %1,\r у него самый маленький козырь!"), {Seats[h].Name}),
+                                  Tr("Game", "Информация"), TMsgIcon::Information, TMsgButtons::Ok);
             CardTable->SetCardPlace(c, remembered.Flags, remembered.Place, hNone);
         } else {
             Leader = static_cast<std::uint8_t>(Random(NumPlayers));
-            CardTable->MessageBox("Так как ни у кого на руках козырей нет,\rзаходящий определяется случайным образом",
-                                  "Внимание", TMsgIcon::Warning, TMsgButtons::Ok);
+            CardTable->MessageBox(Tr("Game", "Так как ни у кого на руках козырей нет,\rзаходящий определяется случайным образом"),
+                                  Tr("Game", "Внимание"), TMsgIcon::Warning, TMsgButtons::Ok);
         }
     } else {
         // When nobody else was dealt a card (a hand size of 0 or less), the
@@ -237,8 +238,9 @@ void TDurak::ChooseFirstAttacker()
         // the game at once.
         const int next = NextPlayer(Loser);
         Leader = static_cast<std::uint8_t>(next >= 0 ? next : (Loser + 1) % NumPlayers);
-        CardTable->MessageBox("Так как проиграл " + Seats[Loser].Name + " -\rходить будет " + Seats[Leader].Name + "!",
-                              "Информация", TMsgIcon::Information, TMsgButtons::Ok);
+        CardTable->MessageBox(
+            Arg(Tr("Game", "Так как проиграл %1 -\rходить будет %2!"), {Seats[Loser].Name, Seats[Leader].Name}),
+            Tr("Game", "Информация"), TMsgIcon::Information, TMsgButtons::Ok);
     }
     CardTable->WaitAnimation();
 }

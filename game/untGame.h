@@ -126,6 +126,9 @@ public:
 
     // A bout (untBout.cpp).
     void SetState(TGameState value);
+    // The status line and the seat labels once more, in the language the
+    // window speaks now.
+    void ShowState() { SetState(State); }
     void StartBout();
     void Attack(int seat, int position);
     void Defend(int seat, int position);

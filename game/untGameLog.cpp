@@ -4,27 +4,44 @@
 #include <utility>
 
 #include "game/untGame.h"
+#include "game/untTexts.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 4> SuitSymbols{"♠", "♣", "♦", "♥"};
-constexpr std::array<std::string_view, 9> RankTexts{"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
 
-// "1 карту", "3 карты", "11 карт": the accusative a player says after
-// "забирает" or "добирает".
-std::string CardsCount(int n)
+// "Петя забирает 1 карту", "3 карты", "11 карт": Russian says the count in
+// three forms, so each form is a text of its own, and each translation gives
+// its language's forms for n.
+std::string CardsLine(const std::string& name, int n, bool refill)
 {
     const int lastTwo = n % 100, last = n % 10;
-    std::string_view word = "карт";
+    const char* text = refill ? TR_N_NOOP("GameLog", "%1 добирает %n карт") : TR_N_NOOP("GameLog", "%1 забирает %n карт");
     if (lastTwo < 11 || lastTwo > 14) {
         if (last == 1)
-            word = "карту";
+            text = refill ? TR_N_NOOP("GameLog", "%1 добирает %n карту") : TR_N_NOOP("GameLog", "%1 забирает %n карту");
         else if (last >= 2 && last <= 4)
-            word = "карты";
+            text = refill ? TR_N_NOOP("GameLog", "%1 добирает %n карты") : TR_N_NOOP("GameLog", "%1 забирает %n карты");
     }
-    return std::to_string(n) + " " + std::string(word);
+    return Arg(Tr("GameLog", text, nullptr, n), {name});
+}
+
+std::string RankText(int rank)
+{
+    switch (rank) {
+    case 5:
+        return Tr("Card", "В", "jack");
+    case 6:
+        return Tr("Card", "Д", "queen");
+    case 7:
+        return Tr("Card", "К", "king");
+    case 8:
+        return Tr("Card", "Т", "ace");
+    default:
+        return std::to_string(rank + 6);
+    }
 }
 
 }  // namespace
@@ -33,7 +50,7 @@ std::string CardDisplayName(TCard card)
 {
     if (card >= CardCount)
         return "?";
-    return std::string(SuitSymbols[CardSuit(card)]) + std::string(RankTexts[CardRank(card)]);
+    return std::string(SuitSymbols[CardSuit(card)]) + RankText(CardRank(card));
 }
 
 std::string TGameLog::SeatName(std::uint8_t seat)
@@ -74,9 +91,9 @@ void TGameLog::Feed(const TMove& move)
             if (Defender < Seats.size() && Defender != move.Seat)
                 Current.Defender = Defender;
             InBout = true;
-            Add(name + " ходит " + CardDisplayName(move.Card));
+            Add(Arg(Tr("GameLog", "%1 ходит %2"), {name, CardDisplayName(move.Card)}));
         } else {
-            Add(name + " подкидывает " + CardDisplayName(move.Card));
+            Add(Arg(Tr("GameLog", "%1 подкидывает %2"), {name, CardDisplayName(move.Card)}));
         }
         Current.Pairs.push_back({move.Card, NoCard, move.Seat});
         break;
@@ -92,24 +109,25 @@ void TGameLog::Feed(const TMove& move)
         }
         if (covered) {
             covered->Cover = move.Card;
-            Add(name + " кроет " + CardDisplayName(covered->Attack) + " " + CardDisplayName(move.Card));
+            Add(Arg(Tr("GameLog", "%1 кроет %2 %3"),
+                    {name, CardDisplayName(covered->Attack), CardDisplayName(move.Card)}));
         } else {
-            Add(name + " кроет " + CardDisplayName(move.Card));
+            Add(Arg(Tr("GameLog", "%1 кроет %2"), {name, CardDisplayName(move.Card)}));
         }
         break;
     }
     case TMoveKind::ThrowIn:
         if (InBout)
             Current.ThrownIn.push_back({move.Card, move.Seat});
-        Add(name + " подкидывает " + CardDisplayName(move.Card));
+        Add(Arg(Tr("GameLog", "%1 подкидывает %2"), {name, CardDisplayName(move.Card)}));
         break;
     case TMoveKind::Pass:
-        Add(name + ": пас");
+        Add(Arg(Tr("GameLog", "%1: пас"), {name}));
         break;
     case TMoveKind::GiveUp:
         if (InBout)
             Current.Defender = move.Seat;
-        Add(name + " не отбивается");
+        Add(Arg(Tr("GameLog", "%1 не отбивается"), {name}));
         break;
     case TMoveKind::Take:
     case TMoveKind::Discard: {
@@ -130,7 +148,7 @@ void TGameLog::Feed(const TMove& move)
             Folded = 1;
             Add("");
         }
-        Lines_[FoldLine] = take ? name + " забирает " + CardsCount(Folded) : std::string("Бито");
+        Lines_[FoldLine] = take ? CardsLine(name, Folded, false) : Tr("GameLog", "Бито");
         break;
     }
     case TMoveKind::Refill:
@@ -143,9 +161,9 @@ void TGameLog::Feed(const TMove& move)
                 Add("");
             }
             ++RefillCount[move.Seat];
-            Lines_[RefillLine[move.Seat]] = name + " добирает " + CardsCount(RefillCount[move.Seat]);
+            Lines_[RefillLine[move.Seat]] = CardsLine(name, RefillCount[move.Seat], true);
         } else {
-            Add(name + " добирает карту");
+            Add(Arg(Tr("GameLog", "%1 добирает карту"), {name}));
         }
         break;
     }
@@ -168,6 +186,6 @@ void TGameLog::NoteSeatsLeaving()
         if (InBout && seat == Current.Defender)
             continue;
         OutSeats |= static_cast<std::uint8_t>(1u << seat);
-        Add(SeatName(seat) + " вышел из игры");
+        Add(Arg(Tr("GameLog", "%1 вышел из игры"), {SeatName(seat)}));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "game/untCardKnowledge.h"
 #include "game/untRandom.h"
+#include "game/untTexts.h"
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 
@@ -90,7 +91,7 @@ void TCardHolder::Add(TCard card)
     if (card >= CardCount)
         throw std::out_of_range("TCardHolder::Add: no such card");
     if (Count >= CardCount)
-        throw EGameError("Превышено количество карт!");
+        throw EGameError(Tr("Game", "Превышено количество карт!"));
 
     std::int32_t i = Count;
     if (Sorting != smUnsorted) {

@@ -8,6 +8,7 @@
 // window draws at the pointer, comes from the same decision as the hover
 // check itself. Following changed options ends the file.
 #include "game/untGame.h"
+#include "game/untTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -321,13 +322,13 @@ std::string HoverWord(TClick click, int card)
 {
     switch (click) {
     case TClick::Pass:
-        return "Пас";
+        return Tr("HoverWord", "Пас");
     case TClick::Discard:
-        return "Бито";
+        return Tr("HoverWord", "Бито");
     case TClick::Take:
-        return "Беру";
+        return Tr("HoverWord", "Беру");
     case TClick::GiveUp:
-        return "Сдаюсь";
+        return Tr("HoverWord", "Сдаюсь");
     case TClick::PlayCard:
         return IsCard(card) ? CardDisplayName(static_cast<TCard>(card)) : std::string();
     case TClick::None:
@@ -356,11 +357,12 @@ void TDurak::FollowOptions(const TOptionsChange& change)
 {
     ResortHuman();
     CardTable->ApplyTableColor();
+    CardTable->FollowLanguage();
 
     if (GameRunning && change.DealingRulesChanged &&
-        CardTable->MessageBox("Вы внесли изменения в правила игры.\rОни не могут быть применены немедленно.\r"
-                              "Прервать текущую партию и начать игру заново?",
-                              "Изменение правил игры", TMsgIcon::Question,
+        CardTable->MessageBox(Tr("Game", "Вы внесли изменения в правила игры.\rОни не могут быть применены немедленно.\r"
+                                 "Прервать текущую партию и начать игру заново?"),
+                              Tr("Game", "Изменение правил игры"), TMsgIcon::Question,
                               TMsgButtons::YesNoCancel) == TModalResult::Yes) {
         Aborted = true;
         CardTable->NewGameRequested = true;

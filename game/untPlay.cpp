@@ -2,6 +2,7 @@
 // loser's cards on show, the play-again question, and the unwinding of an
 // aborted game.
 #include "game/untGame.h"
+#include "game/untTexts.h"
 #include "game/untWindowOps.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
@@ -34,12 +35,13 @@ void TDurak::Play()
 
         GameOver();
         const std::string question =
-            Loser == NoSeat ? std::string("Ничья!\rИграем еще?") : "Проиграл " + Seats[Loser].Name + "\rИграем еще?";
+            Loser == NoSeat ? Tr("Game", "Ничья!\rИграем еще?")
+                             : Arg(Tr("Game", "Проиграл %1\rИграем еще?"), {Seats[Loser].Name});
         if (Loser != NoSeat)
             ShowLoser(Loser);
         CardTable->WaitAnimation();
         CardTable->ShowLogo();
-        if (CardTable->MessageBox(question, "Игра завершена", TMsgIcon::Question, TMsgButtons::YesNoCancel) !=
+        if (CardTable->MessageBox(question, Tr("Game", "Игра завершена"), TMsgIcon::Question, TMsgButtons::YesNoCancel) !=
             TModalResult::Yes)
             return;
         // Loser keeps the result: the next game is dealt from and led by the
@@ -101,8 +103,8 @@ void TDurak::AbortEnding()
     // Walking away from a game whose deck is dealt out counts as a loss, but
     // not for a human who has already gone out and can no longer lose.
     if (DeckFilled && Deck->Count == 0 && Gamers[hHuman]->Count > 0) {
-        CardTable->MessageBox("Вам защитано поражение, поскольку\rВы прервали почти завершенную партию!",
-                              "Предупреждение", TMsgIcon::Information, TMsgButtons::Ok);
+        CardTable->MessageBox(Tr("Game", "Вам защитано поражение, поскольку\rВы прервали почти завершенную партию!"),
+                              Tr("Game", "Предупреждение"), TMsgIcon::Information, TMsgButtons::Ok);
         UpdateStats(0, 0, 1);
         UpdateStats(1, 0, 0);
         UpdateStats(2, 0, 0);

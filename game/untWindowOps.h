@@ -75,6 +75,9 @@ public:
     virtual void ShowLogo() = 0;
     virtual void HideLogo() = 0;
     virtual void ApplyTableColor() = 0;
+    // The language setting may have changed: a window that speaks several
+    // languages speaks the one chosen now.
+    virtual void FollowLanguage() {}
     virtual void SetStatusText(const std::string& text) = 0;
     virtual void SetSeatLabel(int seat, const TSeatLabel& label) = 0;
     // The two lines of the statistics label, separated by '\r'.

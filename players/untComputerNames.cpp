@@ -1,5 +1,6 @@
 #include "players/untComputerNames.h"
 
+#include "game/untTexts.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
 
@@ -22,7 +23,7 @@ bool InTheList(const std::string& name)
 
 std::string Taken(const std::string& name, const std::string& reason)
 {
-    return "Имя «" + name + "» уже занято: " + reason + ".\rВыберите другое имя.";
+    return Arg(Tr("ComputerNames", "Имя «%1» уже занято: %2.\rВыберите другое имя."), {name, reason});
 }
 
 // Why seat may not take typed while the other computer seat is to be
@@ -34,11 +35,11 @@ std::string Refusal(int seat, const std::string& typed, const std::string& other
         return {};
     const int other = 3 - seat;
     if (name == StoredName(Seats[other].Name) || name == StoredName(NameAfterRenaming(other, otherTyped)))
-        return Taken(name, other == 1 ? "так зовут игрока слева" : "так зовут игрока справа");
+        return Taken(name, other == 1 ? Tr("ComputerNames", "так зовут игрока слева") : Tr("ComputerNames", "так зовут игрока справа"));
     if (name == StoredName(Seats[0].Name))
-        return Taken(name, "под этим именем играете вы");
+        return Taken(name, Tr("ComputerNames", "под этим именем играете вы"));
     if (InTheList(name))
-        return Taken(name, "так зовут игрока из списка лучших");
+        return Taken(name, Tr("ComputerNames", "так зовут игрока из списка лучших"));
     return {};
 }
 

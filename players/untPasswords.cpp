@@ -1,5 +1,7 @@
 #include "players/untPasswords.h"
 
+#include "game/untTexts.h"
+
 #include <sodium.h>
 
 #include <charconv>
@@ -18,7 +20,7 @@ void EnsureSodium()
 {
     static const bool ready = sodium_init() >= 0;
     if (!ready)
-        throw std::runtime_error("Не удалось инициализировать библиотеку libsodium");
+        throw std::runtime_error(Tr("Passwords", "Не удалось инициализировать библиотеку libsodium"));
 }
 
 // What verifying a hash string costs: the memory in KiB, the passes over it
@@ -100,7 +102,7 @@ std::string HashPassword(std::string_view password)
     EnsureSodium();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, password.data(), password.size(), OpsLimit, MemLimit) != 0)
-        throw std::runtime_error("Не удалось вычислить хэш пароля");
+        throw std::runtime_error(Tr("Passwords", "Не удалось вычислить хэш пароля"));
     return out;
 }
 

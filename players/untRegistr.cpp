@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/untCodePage.h"
+#include "game/untTexts.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"
@@ -70,7 +71,7 @@ bool Storable(std::string_view text)
 
 void ShowError(const std::string& text)
 {
-    CardTable->MessageBox(text, "Ошибка", TMsgIcon::Error, TMsgButtons::Ok);
+    CardTable->MessageBox(text, Tr("Registr", "Ошибка"), TMsgIcon::Error, TMsgButtons::Ok);
 }
 
 // The reason a typed name and password cannot be used, "" when they can.
@@ -79,14 +80,14 @@ std::string Refusal(const std::string& name, const std::string& password)
     // An empty name would match an unused row of the list, and a seat with
     // an empty name means that nobody is seated: it cannot be a player.
     if (name.empty())
-        return "Введите имя игрока.";
+        return Tr("Registr", "Введите имя игрока.");
     if (!Storable(name) || !Storable(password))
-        return "Имя и пароль могут содержать только русские и латинские буквы, цифры и знаки препинания.\r"
-               "Повторите регистрацию!";
+        return Tr("Registr", "Имя и пароль могут содержать только русские и латинские буквы, цифры и знаки "
+                             "препинания.\rПовторите регистрацию!");
     // A human under a computer player's name would share its row of the
     // list, and every merge would overwrite one record with the other.
     if (name == Seats[1].Name || name == Seats[2].Name)
-        return "Имя " + name + " носит компьютерный игрок.\rВыберите другое имя.";
+        return Arg(Tr("Registr", "Имя %1 носит компьютерный игрок.\rВыберите другое имя."), {name});
     return {};
 }
 
@@ -152,7 +153,7 @@ bool RegisterPlayer(TRegistrDialog& dialog)
         if (const int row = RowNamed(name)) {
             TGamerStat& record = TopRow(row);
             if (!PasswordMatches(record.Pass, password)) {
-                ShowError("Введен неправильный пароль.\rПовторите регистрацию!");
+                ShowError(Tr("Registr", "Введен неправильный пароль.\rПовторите регистрацию!"));
                 continue;
             }
             // Taken out of the list while seated; the next merge puts him
@@ -178,7 +179,8 @@ bool RegisterPlayer(TRegistrDialog& dialog)
         }
 
         const TModalResult consent = CardTable->MessageBox(
-            "Игрок " + name + " не обнаружен в списке.\rХотите зарегистрироваться?", "Внимание", TMsgIcon::Warning,
+            Arg(Tr("Registr", "Игрок %1 не обнаружен в списке.\rХотите зарегистрироваться?"), {name}),
+            Tr("Registr", "Внимание"), TMsgIcon::Warning,
             TMsgButtons::YesNoCancel);
         if (consent == TModalResult::No)
             continue;

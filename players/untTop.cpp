@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/untCodePage.h"
+#include "game/untTexts.h"
 #include "game/untWindowOps.h"
 #include "settings/untOptions.h"
 
@@ -168,7 +169,7 @@ void RenamePlayer(const std::string& oldName, const std::string& newName)
 void ShowTotals()
 {
     const TGamerStat& human = Seats[0];
-    CardTable->SetTotalsText("Побед: " + std::to_string(human.Wins) + " Поражений: " + std::to_string(human.Loses) +
-                             "\rИгр: " + std::to_string(human.Games) +
-                             " Рейтинг игрока: " + std::to_string(PlayerRating(human)));
+    CardTable->SetTotalsText(Arg(Tr("Top", "Побед: %1 Поражений: %2\rИгр: %3 Рейтинг игрока: %4"),
+                                 {std::to_string(human.Wins), std::to_string(human.Loses), std::to_string(human.Games),
+                                  std::to_string(PlayerRating(human))}));
 }

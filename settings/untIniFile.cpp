@@ -1,6 +1,7 @@
 #include "settings/untIniFile.h"
 
 #include "base/untCodePage.h"
+#include "game/untTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -791,10 +792,10 @@ void TIniFile::Save(const std::string& path) const
     // A settings file that is a symbolic link stays one: the file it points
     // to is replaced, when it may be (SaveTarget).
     if (LostLines)
-        throw EIniWriteError("Файл настроек " + fullPath +
-                             " содержит буквы, которых нет в кодировке Windows-1251; "
-                             "он оставлен как был, и настройки в него не сохранены.");
+        throw EIniWriteError(Arg(Tr("Settings", "Файл настроек %1 содержит буквы, которых нет в кодировке "
+                                             "Windows-1251; он оставлен как был, и настройки в него не сохранены."),
+                                 {fullPath}));
     const auto target = path.empty() ? std::nullopt : SaveTarget(fullPath);
     if (!target || !ReplaceFile(*target, ToBytes()))
-        throw EIniWriteError("Unable to write to " + fullPath);
+        throw EIniWriteError(Arg(Tr("Settings", "Unable to write to %1"), {fullPath}));
 }

@@ -56,6 +56,7 @@ bool AutoOnFly = DefaultAutoOnFly;
 int MouseStopDelay = DefaultMouseStopDelay;
 bool AutoOnSelfFly = DefaultAutoOnSelfFly;
 bool ShowHoverCountdown = DefaultShowHoverCountdown;
+std::string Language;
 bool Spy = DefaultSpy;
 
 void ResetSettings()
@@ -86,6 +87,7 @@ void ResetSettings()
     MouseStopDelay = DefaultMouseStopDelay;
     AutoOnSelfFly = DefaultAutoOnSelfFly;
     ShowHoverCountdown = DefaultShowHoverCountdown;
+    Language.clear();
     Spy = DefaultSpy;
 }
 

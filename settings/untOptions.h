@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/untTypes.h"
@@ -64,6 +65,8 @@ extern bool AutoOnSelfFly;
 // A ring at the pointer fills over the last second before a rest acts, with
 // a word for what it will do.
 extern bool ShowHoverCountdown;
+// The language the program speaks: "ru", "en", or "" for the desktop's.
+extern std::string Language;
 
 // Section Debug
 extern bool Spy;

@@ -1,11 +1,13 @@
 #include "settings/untOptionsFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "base/untCodePage.h"
+#include "game/untTexts.h"
 #include "game/untWindowOps.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"
@@ -19,6 +21,21 @@ namespace {
 constexpr std::string_view ScoreSection = "Score";
 constexpr std::string_view DebugSection = "Debug";
 constexpr std::string_view ViewSection = "View";
+
+// The item of a drop-down list kept as a word; the first for a word it lacks.
+// Letters are compared without case: the file may have been edited by hand.
+int WordIndex(const TOptionControl& control, std::string_view word)
+{
+    const auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (std::size_t i = 0; i < control.Words.size(); ++i)
+        if (same(control.Words[i], word))
+            return static_cast<int>(i);
+    return 0;
+}
 
 // The control values that the settings stand for now. The computer
 // players' names are those of seats 1 and 2.
@@ -52,6 +69,7 @@ TOptionValues ValuesFromSettings()
     values.seMouseStopDelay.SetValue(MouseStopDelay);
     values.cbAutoOnSelfFly = AutoOnSelfFly;
     values.cbShowHoverCountdown = ShowHoverCountdown;
+    values.coLanguage.SetValue(WordIndex(OptionControl("coLanguage"), Language));
     return values;
 }
 
@@ -169,8 +187,14 @@ TIniSource LoadOptions(const std::string& path)
         switch (control.Kind) {
         case TControlKind::Spin:
         case TControlKind::Choice:
-            OptionValues.Spin(control.Name)
-                .SetValue(ini.ReadInteger(section, key, fallback.Spin(control.Name).Value()));
+            if (!control.KeptAsWord())
+                OptionValues.Spin(control.Name)
+                    .SetValue(ini.ReadInteger(section, key, fallback.Spin(control.Name).Value()));
+            else
+                OptionValues.Spin(control.Name)
+                    .SetValue(WordIndex(control, ini.ReadString(section, key,
+                                                                std::string(control.Words[static_cast<std::size_t>(
+                                                                    fallback.Spin(control.Name).Value())]))));
             break;
         case TControlKind::Check:
         case TControlKind::Radio:
@@ -218,12 +242,13 @@ bool LoadOptionsReporting(const std::string& path)
     const TIniSource source = LoadOptions(path);
     if (source != TIniSource::Unreadable && source != TIniSource::TooLarge)
         return true;
-    const std::string why = source == TIniSource::TooLarge ? " больше 1 МБ, а настоящий файл настроек "
-                                                             "занимает несколько килобайт."
-                                                           : " не удаётся прочитать.";
-    CardTable->MessageBox("Файл настроек " + path + why +
-                              " Игра запущена с настройками по умолчанию, и они не будут сохранены в этот файл.",
-                          "Файл настроек", TMsgIcon::Warning, TMsgButtons::Ok);
+    const std::string text =
+        source == TIniSource::TooLarge
+            ? Tr("Settings", "Файл настроек %1 больше 1 МБ, а настоящий файл настроек занимает несколько килобайт. "
+                             "Игра запущена с настройками по умолчанию, и они не будут сохранены в этот файл.")
+            : Tr("Settings", "Файл настроек %1 не удаётся прочитать. Игра запущена с настройками по умолчанию, и "
+                             "они не будут сохранены в этот файл.");
+    CardTable->MessageBox(Arg(text, {path}), Tr("Settings", "Файл настроек"), TMsgIcon::Warning, TMsgButtons::Ok);
     return false;
 }
 
@@ -237,9 +262,10 @@ void SaveOptions(const std::string& path, const std::string& basePath)
     // What could not be read would be lost to the defaults. A shipped copy
     // that cannot be read only leaves the user's new file without its extras.
     if (source == TIniSource::Unreadable && base == path)
-        throw EIniWriteError("Файл настроек " + path + " не удаётся прочитать; настройки в него не сохранены.");
+        throw EIniWriteError(
+            Arg(Tr("Settings", "Файл настроек %1 не удаётся прочитать; настройки в него не сохранены."), {path}));
     if (source == TIniSource::TooLarge && base == path)
-        throw EIniWriteError("Файл настроек " + path + " больше 1 МБ; настройки в него не сохранены.");
+        throw EIniWriteError(Arg(Tr("Settings", "Файл настроек %1 больше 1 МБ; настройки в него не сохранены."), {path}));
 
     for (const TOptionControl& control : OptionControls) {
         if (control.ReadOnly)
@@ -249,7 +275,11 @@ void SaveOptions(const std::string& path, const std::string& basePath)
         switch (control.Kind) {
         case TControlKind::Spin:
         case TControlKind::Choice:
-            ini.WriteInteger(section, key, OptionValues.Spin(control.Name).Value());
+            if (!control.KeptAsWord())
+                ini.WriteInteger(section, key, OptionValues.Spin(control.Name).Value());
+            else
+                ini.WriteString(section, key,
+                                std::string(control.Words[static_cast<std::size_t>(OptionValues.Spin(control.Name).Value())]));
             break;
         case TControlKind::Check:
         case TControlKind::Radio:
@@ -297,7 +327,7 @@ bool SaveOptionsReporting(const std::string& path, const std::string& basePath)
     } catch (const std::exception& error) {
         // Not only the write: whatever stops the save is shown the same way,
         // and the program still ends.
-        CardTable->MessageBox(error.what(), "Ошибка", TMsgIcon::Error, TMsgButtons::Ok);
+        CardTable->MessageBox(error.what(), Tr("Settings", "Ошибка"), TMsgIcon::Error, TMsgButtons::Ok);
         return false;
     }
 }
@@ -342,6 +372,7 @@ TOptionsChange ApplyOptions()
     MouseStopDelay = values.seMouseStopDelay.Value();
     AutoOnSelfFly = values.cbAutoOnSelfFly;
     ShowHoverCountdown = values.cbShowHoverCountdown;
+    Language = OptionControl("coLanguage").Words[static_cast<std::size_t>(values.coLanguage.Value())];
     CardTable->SetAnimInterval(FrameTime);
     return change;
 }

@@ -62,6 +62,8 @@ const TSpinValue& TOptionValues::Spin(std::string_view name) const
         return seComputerPause;
     if (name == "coAILevel")
         return coAILevel;
+    if (name == "coLanguage")
+        return coLanguage;
     throw std::invalid_argument("no spin edit named " + std::string(name));
 }
 

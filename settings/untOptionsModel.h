@@ -38,10 +38,15 @@ struct TOptionControl {
     bool ReadOnly = false;
     // Spin edits: how far one press of an arrow moves the value.
     int Step = 1;
+    // Drop-down lists kept in the file as a word rather than a number: the
+    // word of each item. A word the list lacks reads as the first item.
+    std::array<std::string_view, 3> Words{};
+
+    constexpr bool KeptAsWord() const { return !Words[1].empty(); }
 };
 
 // The controls in the order of their keys in the settings file.
-inline constexpr std::array<TOptionControl, 27> OptionControls{{
+inline constexpr std::array<TOptionControl, 28> OptionControls{{
     {"semGamerCard", "tsGame", TControlKind::Spin, 0, 0},
     {"seZaRazStart", "tsGame", TControlKind::Spin, 1, 6},
     {"cbHintBySelecting", "tsGame", TControlKind::Check},
@@ -69,6 +74,7 @@ inline constexpr std::array<TOptionControl, 27> OptionControls{{
     {"seMouseStopDelay", "tsAdv", TControlKind::Spin, 1, 10},
     {"cbAutoOnSelfFly", "tsAdv", TControlKind::Check},
     {"cbShowHoverCountdown", "tsAdv", TControlKind::Check},
+    {"coLanguage", "tsAdv", TControlKind::Choice, 0, 2, false, 1, {"", "ru", "en"}},
 }};
 
 // The control of that name; throws std::invalid_argument for a name that is
@@ -148,6 +154,7 @@ public:
     TSpinValue seMouseStopDelay{OptionControl("seMouseStopDelay"), 1};
     bool cbAutoOnSelfFly = false;
     bool cbShowHoverCountdown = true;
+    TSpinValue coLanguage{OptionControl("coLanguage"), 0};
 
     // The radio pair rbByMast / rbByDost: checking one unchecks the other,
     // unchecking one leaves the other as it is, so both may be unchecked.

@@ -12,4 +12,5 @@ apt-get install -y --no-install-recommends \
     clang-14 libclang-rt-14-dev \
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation \
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus \
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian \
+    qt6-tools-dev qt6-l10n-tools

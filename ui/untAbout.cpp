@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* CopyrightLine = "© 2026 Авторы «Кавенды». Все права защищены.";
-
 // The fonts the box was designed with, mapped to the free fonts of the same
 // kind that the setup installs.
 constexpr const char* SansFamily = "Liberation Sans";
@@ -110,7 +108,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, const TCardPictures* pictures)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Pictures(pictures)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
     setFixedSize(388, 240);
     setFont(BoxFont(SansFamily, 10));
 
@@ -118,15 +116,14 @@ TfrmAbout::TfrmAbout(QWidget* parent, const TCardPictures* pictures)
     lblVersion = MakeLabel(this, "lblVersion", {64, 31, 324, 26}, BoxFont(SerifFamily, 16, true));
     lblCopyright = MakeLabel(this, "lblCopyright", {72, 62, 316, 19}, BoxFont(SansFamily, 13));
 
-    lblMail = new TLinkLabel(QStringLiteral("E-mail: %1").arg(QString::fromLatin1(AuthorEmail)), 10, this);
+    lblMail = new TLinkLabel(tr("E-mail: %1").arg(QString::fromLatin1(AuthorEmail)), 10, this);
     lblMail->setObjectName(QStringLiteral("lblMail"));
     lblMail->setGeometry(72, 83, 316, 13);
     connect(lblMail, &TLinkLabel::clicked, this, &TfrmAbout::lblMailClick);
 
     // The address is shown without its scheme, and the label spans the box:
     // at 12 pixels the whole line would not fit the original 316.
-    lblWWW = new TLinkLabel(QStringLiteral("Страница программы в Интернет: %1").arg(ShownAddress(HomePageAddress)), 12,
-                            this);
+    lblWWW = new TLinkLabel(tr("Страница программы в Интернет: %1").arg(ShownAddress(HomePageAddress)), 12, this);
     lblWWW->setObjectName(QStringLiteral("lblWWW"));
     lblWWW->setGeometry(7, 103, 374, 16);
     connect(lblWWW, &TLinkLabel::clicked, this, &TfrmAbout::lblWWWClick);
@@ -138,11 +135,11 @@ TfrmAbout::TfrmAbout(QWidget* parent, const TCardPictures* pictures)
 
     lblNotice = MakeLabel(this, "lblNotice", {7, 140, 373, 60}, font());
     lblNotice->setWordWrap(true);
-    lblNotice->setText(QStringLiteral("Программа распространяется бесплатно. Её можно свободно копировать и "
-                                      "передавать другим без изменений и без взимания платы. Программа "
-                                      "поставляется «как есть», без каких-либо гарантий."));
+    lblNotice->setText(tr("Программа распространяется бесплатно. Её можно свободно копировать и "
+                          "передавать другим без изменений и без взимания платы. Программа "
+                          "поставляется «как есть», без каких-либо гарантий."));
 
-    OK = new QPushButton(QStringLiteral("&OK"), this);
+    OK = new QPushButton(tr("&OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(130, 206, 146, 27);
     OK->setCursor(Qt::PointingHandCursor);
@@ -171,11 +168,14 @@ void TfrmAbout::showEvent(QShowEvent* event)
 void TfrmAbout::FormShow()
 {
     Started = true;
-    const QString product = QString::fromUtf8(KAVENDA_DESCRIPTION);
+    // The product's name is the project's description, which lupdate cannot
+    // read from the build; the mark below gives the translator its text.
+    [[maybe_unused]] static const char* const productSource = QT_TR_NOOP("\"Кавенда\" на троих");
+    const QString product = tr(KAVENDA_DESCRIPTION);
     const QString version = QString::fromUtf8(KAVENDA_VERSION);
     lblNazv->setText(product);
-    lblVersion->setText(version.isEmpty() ? QString() : QStringLiteral("Версия %1").arg(version));
-    lblCopyright->setText(QString::fromUtf8(CopyrightLine));
+    lblVersion->setText(version.isEmpty() ? QString() : tr("Версия %1").arg(version));
+    lblCopyright->setText(tr("© 2026 Авторы «Кавенды». Все права защищены."));
 
     if (!Pictures) {
         if (MainWindow && !MainWindow->Pictures.Back.isNull()) {

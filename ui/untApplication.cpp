@@ -38,6 +38,11 @@ protected:
 
 }  // namespace
 
+QString ProgramTitle()
+{
+    return QCoreApplication::translate("TKavendaApplication", "\"Кавенда\" на троих!");
+}
+
 TKavendaApplication::TKavendaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TKavendaApplication::notify(QObject* receiver, QEvent* event)
@@ -47,7 +52,7 @@ bool TKavendaApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& error) {
         ShowError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ShowError(QStringLiteral("Непредвиденная ошибка"));
+        ShowError(QCoreApplication::translate("TKavendaApplication", "Непредвиденная ошибка"));
     }
     return false;
 }

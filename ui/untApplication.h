@@ -6,10 +6,7 @@
 #include <QApplication>
 
 // The program's name as its windows and error boxes show it.
-inline QString ProgramTitle()
-{
-    return QStringLiteral("\"Кавенда\" на троих!");
-}
+QString ProgramTitle();
 
 class TKavendaApplication : public QApplication {
 public:

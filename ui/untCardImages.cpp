@@ -1,6 +1,7 @@
 #include "ui/untCardImages.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,8 @@ bool LoadSet(const QString& suffix, QString& error, Keep keep)
         const QString path = QStringLiteral(":/cards/%1%2.png").arg(name, suffix);
         QImage picture(path);
         if (picture.isNull()) {
-            error = QStringLiteral("Не удалось загрузить изображение карты %1").arg(path);
+            //: %1 is the picture's path among the program's resources
+            error = QCoreApplication::translate("TCardPictures", "Не удалось загрузить изображение карты %1").arg(path);
             return false;
         }
         keep(card, picture);

@@ -1,6 +1,9 @@
 #include "ui/untCountBadges.h"
 
+#include <QCoreApplication>
+
 #include "game/untGame.h"
+#include "ui/untTranslations.h"
 
 namespace {
 
@@ -25,11 +28,18 @@ TCardHolder* Holder(int badge)
 void TCountBadges::Create(QWidget* parent)
 {
     const char* const names[] = {"bdLeft", "bdRight", "bdDeck", "bdDiscard"};
-    const char* const spoken[] = {"Карт у левого игрока", "Карт у правого игрока", "Карт в колоде", "Карт в отбое"};
+    const char* const spoken[] = {
+        QT_TRANSLATE_NOOP("TCountBadges", "Карт у левого игрока"),
+        QT_TRANSLATE_NOOP("TCountBadges", "Карт у правого игрока"),
+        QT_TRANSLATE_NOOP("TCountBadges", "Карт в колоде"),
+        QT_TRANSLATE_NOOP("TCountBadges", "Карт в отбое"),
+    };
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(parent);
         label->setObjectName(QString::fromLatin1(names[i]));
-        label->setAccessibleName(QString::fromUtf8(spoken[i]));
+        const char* const source = spoken[i];
+        new TLanguageFollower(
+            label, [label, source] { label->setAccessibleName(QCoreApplication::translate("TCountBadges", source)); });
         label->setAlignment(Qt::AlignCenter);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->hide();

@@ -1,17 +1,23 @@
 #include "ui/untGameLogDlg.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/untTranslations.h"
+
 TGameLogDlg::TGameLogDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GameLogDlg"));
-    setWindowTitle(QStringLiteral("Ход игры"));
     setModal(false);
     Text = new QPlainTextEdit(this);
     Text->setObjectName(QStringLiteral("mmGameLog"));
-    Text->setAccessibleName(QStringLiteral("Ход игры"));
+    new TLanguageFollower(this, [this] {
+        const QString title = QCoreApplication::translate("TGameLogDlg", "Ход игры");
+        setWindowTitle(title);
+        Text->setAccessibleName(title);
+    });
     Text->setReadOnly(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

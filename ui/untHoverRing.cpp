@@ -1,5 +1,6 @@
 #include "ui/untHoverRing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -27,7 +28,6 @@ THoverRing::THoverRing(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("HoverRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleName(QStringLiteral("Сейчас сработает"));
     hide();
 }
 
@@ -42,6 +42,9 @@ void THoverRing::ShowAt(const QPointF& pointer, double progress, const QString& 
     const int height = std::max(ring, metrics.height()) + 2;
     const int offset = static_cast<int>(std::lround(Offset * scale));
     setGeometry(static_cast<int>(pointer.x()) + offset, static_cast<int>(pointer.y()) + offset, width, height);
+    // Named at each showing, in the language the program speaks then.
+    if (const QString name = QCoreApplication::translate("THoverRing", "Сейчас сработает"); accessibleName() != name)
+        setAccessibleName(name);
     setAccessibleDescription(word);
     // Made after every other control of the table, it lies above them all.
     show();

@@ -1,5 +1,6 @@
 #include "ui/untLastBoutDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPushButton>
@@ -19,13 +20,15 @@ QString CardName(TCard card)
 
 QString HeadingText(const TBoutRecord& bout)
 {
-    return QStringLiteral("%1 ходил, %2 отбивался.").arg(Name(bout.Attacker), Name(bout.Defender));
+    //: %1 is the attacker's name, %2 the defender's
+    return QCoreApplication::translate("TLastBoutDlg", "%1 ходил, %2 отбивался.")
+        .arg(Name(bout.Attacker), Name(bout.Defender));
 }
 
 QString EndingText(const TBoutRecord& bout)
 {
-    return bout.Taken ? QStringLiteral("Карты забрал %1.").arg(Name(bout.Defender))
-                      : QStringLiteral("Карты ушли в отбой.");
+    return bout.Taken ? QCoreApplication::translate("TLastBoutDlg", "Карты забрал %1.").arg(Name(bout.Defender))
+                      : QCoreApplication::translate("TLastBoutDlg", "Карты ушли в отбой.");
 }
 
 // The cards drawn as they lay: each attack card with its cover across its
@@ -87,14 +90,16 @@ QString TLastBoutDlg::Describe(const TBoutRecord& bout)
     QStringList parts;
     parts << HeadingText(bout);
     for (const TBoutRecord::TPair& pair : bout.Pairs)
-        parts << (pair.Cover == NoCard ? QStringLiteral("%1 не покрыта").arg(CardName(pair.Attack))
-                                       : QStringLiteral("%1 покрыта %2").arg(CardName(pair.Attack),
-                                                                              CardName(pair.Cover)));
+        parts << (pair.Cover == NoCard
+                      ? QCoreApplication::translate("TLastBoutDlg", "%1 не покрыта").arg(CardName(pair.Attack))
+                      : QCoreApplication::translate("TLastBoutDlg", "%1 покрыта %2")
+                            .arg(CardName(pair.Attack), CardName(pair.Cover)));
     QStringList thrown;
     for (const TBoutRecord::TThrown& card : bout.ThrownIn)
         thrown << CardName(card.Card);
     if (!thrown.isEmpty())
-        parts << QStringLiteral("Подкинуто вдогонку: %1").arg(thrown.join(QLatin1Char(' ')));
+        parts << QCoreApplication::translate("TLastBoutDlg", "Подкинуто вдогонку: %1")
+                     .arg(thrown.join(QLatin1Char(' ')));
     parts << EndingText(bout);
     return parts.join(QLatin1Char('\n'));
 }
@@ -103,7 +108,7 @@ TLastBoutDlg::TLastBoutDlg(QWidget* parent, const TGameLog& log, const std::arra
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("LastBoutDlg"));
-    setWindowTitle(QStringLiteral("Последний кон"));
+    setWindowTitle(QCoreApplication::translate("TLastBoutDlg", "Последний кон"));
     auto* layout = new QVBoxLayout(this);
     Heading = new QLabel(this);
     Heading->setObjectName(QStringLiteral("lbHeading"));
@@ -111,7 +116,7 @@ TLastBoutDlg::TLastBoutDlg(QWidget* parent, const TGameLog& log, const std::arra
     Ending->setObjectName(QStringLiteral("lbEnding"));
     layout->addWidget(Heading);
     if (!log.HasLastBout()) {
-        Heading->setText(QStringLiteral("В этой игре ещё не сыгран ни один кон."));
+        Heading->setText(QCoreApplication::translate("TLastBoutDlg", "В этой игре ещё не сыгран ни один кон."));
         Ending->hide();
     } else {
         const TBoutRecord& bout = log.LastBout();
@@ -121,12 +126,13 @@ TLastBoutDlg::TLastBoutDlg(QWidget* parent, const TGameLog& log, const std::arra
         layout->addWidget(picture);
         QString ending = EndingText(bout);
         if (!bout.ThrownIn.empty())
-            ending.prepend(QStringLiteral("Справа — подкинутые вдогонку. "));
+            ending.prepend(QCoreApplication::translate("TLastBoutDlg", "Справа — подкинутые вдогонку. "));
         Ending->setText(ending);
     }
     layout->addWidget(Ending);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok =
+        buttons->addButton(QCoreApplication::translate("TLastBoutDlg", "OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);

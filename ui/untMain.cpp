@@ -12,10 +12,12 @@
 
 #include "base/untCodePage.h"
 #include "game/untGame.h"
+#include "players/untTop.h"
 #include "ui/untApplication.h"
 #include "ui/untGameLogDlg.h"
 #include "ui/untHoverRing.h"
 #include "ui/untIcons.h"
+#include "ui/untTranslations.h"
 
 TCardTable* MainWindow = nullptr;
 
@@ -187,48 +189,33 @@ void TCardTable::CreateActions()
     struct TActionInfo {
         QAction** action;
         const char* name;
-        const char* caption;
-        const char* hint;
         QIcon icon;
         QKeySequence shortcut;
         void (TCardTable::*handler)();
     };
     const TActionInfo actions[] = {
-        {&actNewGame, "actNewGame", "Новая игра", "Новая игра", NewGameIcon(), Qt::Key_F2,
-         &TCardTable::actNewGameExecute},
-        {&actOptions, "actOptions", "Параметры игры...", "Параметры игры", OptionsIcon(), Qt::Key_F5,
-         &TCardTable::actOptionsExecute},
-        {&actShowTop, "actShowTop", "Десятка лучших...", "Десятка лучших игроков", QIcon(), Qt::Key_F6,
-         &TCardTable::actShowTopExecute},
-        {&actQuit, "actQuit", "Выход из программы", "Прервать игру и выйти из программы", QuitIcon(), Qt::Key_F10,
-         &TCardTable::actQuitExecute},
-        {&actHomePage, "actHomePage", "Домашняя страница", "Домашняя страничка \"Кавенды на троих\"",
-         HomePageIcon(), QKeySequence(), &TCardTable::actHomePageExecute},
-        {&actAbout, "actAbout", "О программе...", "Информация о программе", AboutIcon(), Qt::Key_F1,
-         &TCardTable::actAboutExecute},
-        {&actRegistration, "actRegistration", "Регистрация...", "Регистрация игрока", QIcon(), QKeySequence(),
-         &TCardTable::actRegistrationExecute},
-        {&actEmail, "actEmail", "Письмо автору", "Отправить письмо автору программы", EmailIcon(), QKeySequence(),
-         &TCardTable::actEmailExecute},
-        {&actLastBout, "actLastBout", "Последний кон", "Как лёг на стол прошлый кон", LastBoutIcon(), Qt::Key_F3,
-         &TCardTable::actLastBoutExecute},
-        {&actGameLog, "actGameLog", "Ход игры", "Все ходы этой игры словами", QIcon(), Qt::Key_F4,
-         &TCardTable::actGameLogExecute},
-        {&actRules, "actRules", "Правила игры", "Правила, щелчки и клавиши этой игры", QIcon(), QKeySequence(),
-         &TCardTable::actRulesExecute},
+        {&actNewGame, "actNewGame", NewGameIcon(), Qt::Key_F2, &TCardTable::actNewGameExecute},
+        {&actOptions, "actOptions", OptionsIcon(), Qt::Key_F5, &TCardTable::actOptionsExecute},
+        {&actShowTop, "actShowTop", QIcon(), Qt::Key_F6, &TCardTable::actShowTopExecute},
+        {&actQuit, "actQuit", QuitIcon(), Qt::Key_F10, &TCardTable::actQuitExecute},
+        {&actHomePage, "actHomePage", HomePageIcon(), QKeySequence(), &TCardTable::actHomePageExecute},
+        {&actAbout, "actAbout", AboutIcon(), Qt::Key_F1, &TCardTable::actAboutExecute},
+        {&actRegistration, "actRegistration", QIcon(), QKeySequence(), &TCardTable::actRegistrationExecute},
+        {&actEmail, "actEmail", EmailIcon(), QKeySequence(), &TCardTable::actEmailExecute},
+        {&actLastBout, "actLastBout", LastBoutIcon(), Qt::Key_F3, &TCardTable::actLastBoutExecute},
+        {&actGameLog, "actGameLog", QIcon(), Qt::Key_F4, &TCardTable::actGameLogExecute},
+        {&actRules, "actRules", QIcon(), QKeySequence(), &TCardTable::actRulesExecute},
     };
     for (const TActionInfo& info : actions) {
-        auto* action = new QAction(info.icon, QString::fromUtf8(info.caption), this);
+        auto* action = new QAction(info.icon, QString(), this);
         action->setObjectName(QString::fromLatin1(info.name));
-        action->setToolTip(QString::fromUtf8(info.hint));
-        action->setStatusTip(QString::fromUtf8(info.hint));
         action->setShortcut(info.shortcut);
         action->setShortcutContext(Qt::ApplicationShortcut);
         connect(action, &QAction::triggered, this, info.handler);
         *info.action = action;
     }
 
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Игра"));
+    QMenu* game = GameMenu = menuBar()->addMenu(QString());
     game->setObjectName(QStringLiteral("Game"));
     game->addAction(actNewGame);
     game->addSeparator();
@@ -240,7 +227,7 @@ void TCardTable::CreateActions()
     game->addAction(actGameLog);
     game->addSeparator();
     game->addAction(actQuit);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
+    QMenu* help = HelpMenu = menuBar()->addMenu(QString());
     help->setObjectName(QStringLiteral("Help"));
     help->addAction(actHomePage);
     help->addAction(actEmail);
@@ -249,6 +236,66 @@ void TCardTable::CreateActions()
     help->addAction(actAbout);
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     CreateKeyActions();
+    TranslateTexts();
+}
+
+void TCardTable::TranslateTexts()
+{
+    struct TActionTexts {
+        QAction* action;
+        const char* caption;
+        const char* hint;
+    };
+    const TActionTexts actions[] = {
+        {actNewGame, QT_TR_NOOP("Новая игра"), QT_TR_NOOP("Новая игра")},
+        {actOptions, QT_TR_NOOP("Параметры игры..."), QT_TR_NOOP("Параметры игры")},
+        {actShowTop, QT_TR_NOOP("Десятка лучших..."), QT_TR_NOOP("Десятка лучших игроков")},
+        {actQuit, QT_TR_NOOP("Выход из программы"), QT_TR_NOOP("Прервать игру и выйти из программы")},
+        {actHomePage, QT_TR_NOOP("Домашняя страница"), QT_TR_NOOP("Домашняя страничка \"Кавенды на троих\"")},
+        {actAbout, QT_TR_NOOP("О программе..."), QT_TR_NOOP("Информация о программе")},
+        {actRegistration, QT_TR_NOOP("Регистрация..."), QT_TR_NOOP("Регистрация игрока")},
+        {actEmail, QT_TR_NOOP("Письмо автору"), QT_TR_NOOP("Отправить письмо автору программы")},
+        {actLastBout, QT_TR_NOOP("Последний кон"), QT_TR_NOOP("Как лёг на стол прошлый кон")},
+        {actGameLog, QT_TR_NOOP("Ход игры"), QT_TR_NOOP("Все ходы этой игры словами")},
+        {actRules, QT_TR_NOOP("Правила игры"), QT_TR_NOOP("Правила, щелчки и клавиши этой игры")},
+        {actPrevCard, QT_TR_NOOP("Карта левее"), nullptr},
+        {actNextCard, QT_TR_NOOP("Карта правее"), nullptr},
+        {actPlayCard, QT_TR_NOOP("Сыграть карту"), nullptr},
+        {actDeckKey, QT_TR_NOOP("Пас или бито (колода)"), nullptr},
+        {actTableKey, QT_TR_NOOP("Беру (стол)"), nullptr},
+    };
+    for (const TActionTexts& texts : actions) {
+        texts.action->setText(tr(texts.caption));
+        if (texts.hint) {
+            texts.action->setToolTip(tr(texts.hint));
+            texts.action->setStatusTip(tr(texts.hint));
+        }
+    }
+    setWindowTitle(ProgramTitle());
+    GameMenu->setTitle(tr("&Игра"));
+    HelpMenu->setTitle(tr("&Помощь"));
+    KeysMenu->setTitle(tr("Ход с клавиатуры"));
+    if (ShownTrump >= 0)
+        ShowTrump(ShownTrump);
+}
+
+void TCardTable::FollowLanguage()
+{
+    ApplyLanguage(Language);
+}
+
+void TCardTable::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    TranslateTexts();
+    // What the engine shows: the status line, the seat labels, the totals.
+    if (CardTable != this)
+        return;
+    if (GameRunning)
+        CardGame.ShowState();
+    ShowTotals();
 }
 
 void TCardTable::CreateControls()
@@ -481,9 +528,12 @@ void TCardTable::SetHighlight(int card)
 void TCardTable::ShowTrump(int suit)
 {
     static const char* const symbols[] = {"♠", "♣", "♦", "♥"};
+    static const char* const names[] = {QT_TR_NOOP("Козырь Пики"), QT_TR_NOOP("Козырь Крести"),
+                                        QT_TR_NOOP("Козырь Буби"), QT_TR_NOOP("Козырь Черви")};
+    ShownTrump = suit;
     SetColors(stKozyr1, Table, RGBColor(255, 255, 255));
     SetColors(stKozyr2, Table, IsRedSuit(suit) ? RGBColor(255, 0, 0) : RGBColor(0, 0, 0));
-    stKozyr1->setText(QStringLiteral("Козырь ") + QString::fromUtf8(SuitNames[suit].data(), SuitNames[suit].size()));
+    stKozyr1->setText(tr(names[suit]));
     stKozyr2->setText(QString::fromUtf8(symbols[suit]));
 }
 
@@ -574,9 +624,9 @@ TModalResult ShowMessageBox(QWidget* owner, const std::string& text, const std::
         box.exec();
         return TModalResult::Ok;
     }
-    QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("TCardTable", "Да"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("TCardTable", "Нет"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("TCardTable", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(cancel);
     box.exec();

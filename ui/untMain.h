@@ -96,6 +96,7 @@ public:
     void ShowLogo() override;
     void HideLogo() override;
     void ApplyTableColor() override;
+    void FollowLanguage() override;
     void SetStatusText(const std::string& text) override;
     void SetSeatLabel(int seat, const TSeatLabel& label) override;
     void SetTotalsText(const std::string& text) override;
@@ -175,6 +176,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new language: every text of the window is put anew.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -190,6 +193,13 @@ private:
     void CreateControls();
     void CreateActions();
     void CreateKeyActions();
+    // The texts of the menus, the actions and what the engine shows, in the
+    // language spoken now.
+    void TranslateTexts();
+    QMenu* GameMenu = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QMenu* KeysMenu = nullptr;
+    int ShownTrump = -1;
     QElapsedTimer SinceMouseMoved;
     // The position in the human's hand the keys have chosen, -1 none yet.
     int KeyPosition = -1;

@@ -40,9 +40,10 @@ bool TCardTable::StartUp()
     // The notices of the start open over the table, not alone on an empty
     // desktop: a second copy's warning, then the top ten.
     if (!OwnsSettings())
-        MessageBox("Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
-                   "Эта копия не будет сохранять настройки и результаты.",
-                   "Внимание", TMsgIcon::Warning, TMsgButtons::Ok);
+        MessageBox(tr("Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
+                      "Эта копия не будет сохранять настройки и результаты.")
+                       .toStdString(),
+                   tr("Внимание").toStdString(), TMsgIcon::Warning, TMsgButtons::Ok);
     ShowStartTop();
     return true;
 }
@@ -161,8 +162,9 @@ void TCardTable::FormClose()
 void TCardTable::closeEvent(QCloseEvent* event)
 {
     if (GameRunning) {
-        CloseRequested = !AskBreakGame || MessageBox("Прервать эту партию и выйти?", "Подтверждение",
-                                                     TMsgIcon::Question, TMsgButtons::YesNoCancel) == TModalResult::Yes;
+        CloseRequested = !AskBreakGame ||
+                         MessageBox(tr("Прервать эту партию и выйти?").toStdString(), tr("Подтверждение").toStdString(),
+                                    TMsgIcon::Question, TMsgButtons::YesNoCancel) == TModalResult::Yes;
         if (CloseRequested) {
             CardGame.Aborted = true;
             ScheduleIdle();
@@ -200,8 +202,8 @@ void TCardTable::AppIdle()
 void TCardTable::actNewGameExecute()
 {
     if (GameRunning) {
-        if (!AskBreakGame || MessageBox("Прервать эту партию?", "Подтверждение", TMsgIcon::Question,
-                                        TMsgButtons::YesNoCancel) == TModalResult::Yes) {
+        if (!AskBreakGame || MessageBox(tr("Прервать эту партию?").toStdString(), tr("Подтверждение").toStdString(),
+                                        TMsgIcon::Question, TMsgButtons::YesNoCancel) == TModalResult::Yes) {
             CardGame.Aborted = true;
             NewGameRequested = true;
             ScheduleIdle();

@@ -15,22 +15,22 @@ void TCardTable::CreateKeyActions()
     struct TKeyAction {
         QAction** action;
         const char* name;
-        const char* caption;
         QList<QKeySequence> keys;
         void (TCardTable::*handler)();
     };
     const TKeyAction actions[] = {
-        {&actPrevCard, "actPrevCard", "Карта левее", {Qt::Key_Left}, &TCardTable::actPrevCardExecute},
-        {&actNextCard, "actNextCard", "Карта правее", {Qt::Key_Right}, &TCardTable::actNextCardExecute},
-        {&actPlayCard, "actPlayCard", "Сыграть карту", {Qt::Key_Return, Qt::Key_Enter},
+        {&actPrevCard, "actPrevCard", {Qt::Key_Left}, &TCardTable::actPrevCardExecute},
+        {&actNextCard, "actNextCard", {Qt::Key_Right}, &TCardTable::actNextCardExecute},
+        {&actPlayCard, "actPlayCard", {Qt::Key_Return, Qt::Key_Enter},
          &TCardTable::actPlayCardExecute},
-        {&actDeckKey, "actDeckKey", "Пас или бито (колода)", {Qt::Key_Space}, &TCardTable::actDeckKeyExecute},
-        {&actTableKey, "actTableKey", "Беру (стол)", {Qt::Key_Backspace}, &TCardTable::actTableKeyExecute},
+        {&actDeckKey, "actDeckKey", {Qt::Key_Space}, &TCardTable::actDeckKeyExecute},
+        {&actTableKey, "actTableKey", {Qt::Key_Backspace}, &TCardTable::actTableKeyExecute},
     };
-    QMenu* keys = new QMenu(QStringLiteral("Ход с клавиатуры"), this);
+    // Their texts are given with the other actions' (TranslateTexts).
+    QMenu* keys = KeysMenu = new QMenu(this);
     keys->setObjectName(QStringLiteral("KeyMoves"));
     for (const TKeyAction& info : actions) {
-        auto* action = new QAction(QString::fromUtf8(info.caption), this);
+        auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(info.name));
         action->setShortcuts(info.keys);
         // These keys belong to the table alone: in a dialog they type, move

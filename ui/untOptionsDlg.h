@@ -96,6 +96,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A change of the program's language gives every text again.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,6 +106,8 @@ private:
     void CreateAnimatePage();
     void CreateAdvPage();
     void CreateButtons();
+    // The window's texts in the language the program speaks now.
+    void TranslateTexts();
     void ShowPanelColors();
     // Opens the chooser on a colour; a cancelled chooser leaves it as it is.
     void PickColor(TColor& color);

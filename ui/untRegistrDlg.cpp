@@ -7,7 +7,7 @@
 TfrmRegistr::TfrmRegistr(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmRegistr"));
-    setWindowTitle(QStringLiteral("Зарегистрируйтесь!"));
+    setWindowTitle(tr("Зарегистрируйтесь!"));
     setFixedSize(249, 128);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
@@ -18,7 +18,7 @@ TfrmRegistr::TfrmRegistr(QWidget* parent) : QDialog(parent)
     panel->setGeometry(0, 0, 249, 89);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    auto* label1 = new QLabel(QStringLiteral("Ваше имя:"), panel);
+    auto* label1 = new QLabel(tr("Ваше имя:"), panel);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->move(16, 24);
     cbName = new QComboBox(panel);
@@ -28,7 +28,7 @@ TfrmRegistr::TfrmRegistr(QWidget* parent) : QDialog(parent)
     cbName->setGeometry(80, 16, 145, 24);
     label1->setBuddy(cbName);
 
-    auto* label2 = new QLabel(QStringLiteral("Пароль:"), panel);
+    auto* label2 = new QLabel(tr("Пароль:"), panel);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->move(16, 56);
     edPass = new QLineEdit(panel);
@@ -37,14 +37,14 @@ TfrmRegistr::TfrmRegistr(QWidget* parent) : QDialog(parent)
     edPass->setGeometry(80, 48, 129, 24);
     label2->setBuddy(edPass);
 
-    auto* done = new QPushButton(QStringLiteral("Готово"), this);
+    auto* done = new QPushButton(tr("Готово"), this);
     done->setObjectName(QStringLiteral("Button1"));
     done->setGeometry(88, 96, 75, 25);
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     // The editable name box keeps Enter to itself; Enter there confirms too.
     connect(cbName->lineEdit(), &QLineEdit::returnPressed, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    auto* cancel = new QPushButton(tr("Отмена"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(168, 96, 75, 25);
     cancel->setCursor(Qt::PointingHandCursor);

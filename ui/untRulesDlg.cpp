@@ -1,5 +1,6 @@
 #include "ui/untRulesDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,7 +13,19 @@ namespace {
 // settings: the rules say what they are now.
 QString RulesHtml()
 {
-    return QStringLiteral(
+    // The two phrases are two texts: the words around the number differ.
+    QString stayed;
+    if (MouseStopDelay == 1) {
+        //: "stayed for a second" (the mouse, over the deck), put into the rules' text
+        stayed = QCoreApplication::translate("TRulesDlg", "задержалась секунду");
+    } else {
+        //: "stayed for %1 seconds" (the mouse, over the deck), put into the rules' text
+        stayed = QCoreApplication::translate("TRulesDlg", "задержалась %1 с").arg(MouseStopDelay);
+    }
+    //: The whole text of the rules window, in HTML. %1 is the hand size, %2 the
+    //: portion dealt at a time, %3 one of the two "задержалась" phrases.
+    return QCoreApplication::translate(
+               "TRulesDlg",
                "<h3>Игра</h3>"
                "<p>«Дурак» на троих: вы внизу, компьютерные игроки слева и справа сверху. Колода — 36 карт, "
                "от шестёрки до туза. Каждому сдаётся по %1 карт, порциями по %2; нижняя карта колоды "
@@ -56,8 +69,7 @@ QString RulesHtml()
                "</ul>")
         .arg(mGamerCard)
         .arg(ZaRazStart)
-        .arg(MouseStopDelay == 1 ? QStringLiteral("задержалась секунду")
-                                 : QStringLiteral("задержалась %1 с").arg(MouseStopDelay));
+        .arg(stayed);
 }
 
 }  // namespace
@@ -65,13 +77,14 @@ QString RulesHtml()
 TRulesDlg::TRulesDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RulesDlg"));
-    setWindowTitle(QStringLiteral("Правила игры"));
+    setWindowTitle(QCoreApplication::translate("TRulesDlg", "Правила игры"));
     Text = new QTextBrowser(this);
     Text->setObjectName(QStringLiteral("tbRules"));
-    Text->setAccessibleName(QStringLiteral("Правила игры"));
+    Text->setAccessibleName(QCoreApplication::translate("TRulesDlg", "Правила игры"));
     Text->setHtml(RulesHtml());
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(QCoreApplication::translate("TRulesDlg", "OK"), QDialogButtonBox::AcceptRole)
+        ->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text);

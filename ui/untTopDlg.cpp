@@ -42,7 +42,7 @@ QString Number(std::int32_t value)
 TfrmTop::TfrmTop(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmTop"));
-    setWindowTitle(QStringLiteral("Топ 10 лучших игроков"));
+    setWindowTitle(tr("Топ 10 лучших игроков"));
     setFixedSize(413, 262);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
@@ -90,20 +90,20 @@ TfrmTop::TfrmTop(QWidget* owner) : QDialog(owner)
     sgTop->setCurrentCell(0, 0);
     connect(sgTop, &QTableWidget::cellDoubleClicked, this, [this] { sgTopDblClick(); });
 
-    btnRegistr = new QPushButton(QStringLiteral("Регистрация"), this);
+    btnRegistr = new QPushButton(tr("Регистрация"), this);
     btnRegistr->setObjectName(QStringLiteral("btnRegistr"));
     btnRegistr->setGeometry(128, 232, 83, 25);
     btnRegistr->hide();
     connect(btnRegistr, &QPushButton::clicked, this, &TfrmTop::btnRegistrClick);
 
-    btnResetTop = new QPushButton(QStringLiteral("Сброс результатов"), this);
+    btnResetTop = new QPushButton(tr("Сброс результатов"), this);
     btnResetTop->setObjectName(QStringLiteral("btnResetTop"));
     btnResetTop->setGeometry(216, 232, 115, 25);
     connect(btnResetTop, &QPushButton::clicked, this, &TfrmTop::btnResetTopClick);
 
     // The default button; Escape, the dialog's cancel key, closes the
     // window just the same.
-    btnGood = new QPushButton(QStringLiteral("Ясно"), this);
+    btnGood = new QPushButton(tr("Ясно"), this);
     btnGood->setObjectName(QStringLiteral("btnGood"));
     btnGood->setGeometry(336, 232, 75, 25);
     btnGood->setDefault(true);
@@ -117,8 +117,7 @@ TfrmTop::TfrmTop(QWidget* owner) : QDialog(owner)
 void TfrmTop::FillTopGrid()
 {
     MergeSeats();
-    sgTop->setHorizontalHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Побед"), QStringLiteral("Поражений"),
-                                      QStringLiteral("Игр"), QStringLiteral("Рейтинг")});
+    sgTop->setHorizontalHeaderLabels({tr("Имя"), tr("Побед"), tr("Поражений"), tr("Игр"), tr("Рейтинг")});
     const int widths[ColumnCount] = {150, 64, 64, 64, DefaultColumnWidth};
     for (int column = 0; column < ColumnCount; ++column)
         sgTop->setColumnWidth(column, widths[column]);
@@ -135,7 +134,8 @@ void TfrmTop::FillTopGrid()
 
 void TfrmTop::EnableRegistration()
 {
-    setWindowTitle(windowTitle() + QStringLiteral(". Зарегистрируйтесь!"));
+    //: %1 is the window's title, "Топ 10 лучших игроков"
+    setWindowTitle(tr("%1. Зарегистрируйтесь!").arg(windowTitle()));
     btnRegistr->show();
     btnGood->setDefault(false);
     btnRegistr->setDefault(true);
@@ -181,8 +181,9 @@ void TfrmTop::sgTopDblClick()
 
 void TfrmTop::btnResetTopClick()
 {
-    if (CardTable->MessageBox("Вы действительно хотите сбросить\rрезультаты всех игр?", "Подтверждение",
-                              TMsgIcon::Question, TMsgButtons::YesNoCancel) != TModalResult::Yes)
+    if (CardTable->MessageBox(tr("Вы действительно хотите сбросить\rрезультаты всех игр?").toStdString(),
+                              tr("Подтверждение").toStdString(), TMsgIcon::Question,
+                              TMsgButtons::YesNoCancel) != TModalResult::Yes)
         return;
     for (TGamerStat& record : TopList)
         record.Clear();

@@ -7,7 +7,7 @@
 set -eu
 build=$1
 version=$2
-for tool in cpack dpkg-deb xvfb-run xdotool; do
+for tool in cpack dpkg-deb lintian xvfb-run xdotool; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found (tools/install-deps.sh installs it)"; exit 77; }
 done
 work=$(mktemp -d)
@@ -19,14 +19,15 @@ deb=$(ls "$work"/out/kavenda3_"$version"_*.deb) || fail "no kavenda3_${version}_
 echo "package: $(basename "$deb")"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | grep -v '^$' > "$work/files"
-for file in /usr/bin/kavenda3 \
+for file in /usr/games/kavenda3 \
     /usr/share/applications/kavenda3.desktop \
     /usr/share/icons/hicolor/48x48/apps/kavenda3.png \
     /usr/share/icons/hicolor/128x128/apps/kavenda3.png \
     /usr/share/icons/hicolor/256x256/apps/kavenda3.png \
     /usr/share/icons/hicolor/scalable/apps/kavenda3.svg \
     /usr/share/metainfo/org.example.kavenda3.metainfo.xml \
-    /usr/share/doc/kavenda3/copyright \
+    /usr/share/doc/kavenda3/copyright /usr/share/doc/kavenda3/changelog.gz \
+    /usr/share/man/man6/kavenda3.6.gz \
     /usr/share/kavenda3/sounds/TUSOVKA.WAV /usr/share/kavenda3/sounds/RAZDACHA.WAV \
     /usr/share/kavenda3/sounds/JUMP.WAV /usr/share/kavenda3/sounds/HOD.WAV \
     /usr/share/kavenda3/sounds/HODKOZYR.WAV /usr/share/kavenda3/sounds/HODERR.WAV \
@@ -35,7 +36,7 @@ for file in /usr/bin/kavenda3 \
 done
 outside=$(grep -v -e '^/usr$' -e '^/usr/' "$work/files" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
-! grep -q '^/usr/bin/.*\.WAV$' "$work/files" || fail "sounds beside the installed program"
+! grep -q '^/usr/games/.*\.WAV$' "$work/files" || fail "sounds beside the installed program"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
@@ -44,8 +45,13 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6mult
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
 
+# Debian's own checks of a package: warnings are shown, errors fail.
+lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || true
+cat "$work/lintian"
+! grep -q '^E:' "$work/lintian" || fail "lintian reports errors"
+
 dpkg-deb -x "$deb" "$work/root"
-program="$work/root/usr/bin/kavenda3"
+program="$work/root/usr/games/kavenda3"
 answer=$(env -u DISPLAY "$program" --version) || fail "--version failed"
 [ "$answer" = "kavenda3 $version" ] || fail "--version said: $answer"
 
@@ -54,7 +60,7 @@ mkdir -p "$work/home"
 cat > "$work/run.sh" <<'EOS'
 "$1" >/dev/null 2>&1 & pid=$!
 for i in $(seq 150); do
-    if xdotool search --onlyvisible --name "Кавенда" >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "Кавенда|Kavenda" >/dev/null 2>&1; then
         kill "$pid"
         exit 0
     fi

@@ -114,7 +114,7 @@ const std::vector<std::string> AnimateKeys{"[Animate]",        "AnimateMoving", 
                                            "AnimatePerevorot", "mIntTrans",     "AnimateSelecting",
                                            "ComputerPause"};
 const std::vector<std::string> AdvKeys{"[Adv]",         "SoundEnabled",  "AutoOnFly",
-                                       "MouseStopDelay", "AutoOnSelfFly", "ShowHoverCountdown"};
+                                       "MouseStopDelay", "AutoOnSelfFly", "ShowHoverCountdown", "Language"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
 {
@@ -331,9 +331,12 @@ TEST(OptionValuesModel, EveryControlOfTheTableIsReachedByNameAndOnlyThatOne)
         ++count;
     }
     TOptionValues values;
-    EXPECT_EQ(&values.Spin("coAILevel"), &values.coAILevel);
-    EXPECT_EQ(OptionControl("coAILevel").Kind, TControlKind::Choice);
-    ++count;
+    for (const auto& [name, member] : {std::pair{"coAILevel", &TOptionValues::coAILevel},
+                                       std::pair{"coLanguage", &TOptionValues::coLanguage}}) {
+        EXPECT_EQ(&values.Spin(name), &(values.*member)) << name;
+        EXPECT_EQ(OptionControl(name).Kind, TControlKind::Choice) << name;
+        ++count;
+    }
     EXPECT_EQ(&values.Text("edAI1Name"), &values.edAI1Name);
     EXPECT_EQ(&values.Text("edAI2Name"), &values.edAI2Name);
     EXPECT_EQ(&values.Colour("cdTable"), &values.cdTable);
@@ -392,7 +395,7 @@ TEST_F(OptionsFile, AFreshFileHoldsEveryWrittenKeyInFileOrder)
         "ShowCardCounts=1\nWindowWidth=592\nWindowHeight=434\nWindowMaximized=0\n"
         "[Animate]\nAnimateMoving=1\nCadrSec=25\nMoveVelocity=400\nAnimatePerevorot=1\nmIntTrans=12\n"
         "AnimateSelecting=1\nComputerPause=0\n"
-        "[Adv]\nSoundEnabled=1\nAutoOnFly=1\nMouseStopDelay=1\nAutoOnSelfFly=0\nShowHoverCountdown=1\n"
+        "[Adv]\nSoundEnabled=1\nAutoOnFly=1\nMouseStopDelay=1\nAutoOnSelfFly=0\nShowHoverCountdown=1\nLanguage=\n"
         "[Score]\n"
         "Name1=Батхед\nPass1=\nWins1=0\nLoses1=0\nGames1=0\n"
         "Name2=Бивис\nPass2=\nWins2=0\nLoses2=0\nGames2=0\n";
@@ -634,6 +637,38 @@ TEST_F(OptionsFile, TheComputerPlayersLevelIsReadWithinItsRange)
         SaveOptions(path);
         EXPECT_EQ(FileValue(path, "Game", "AILevel"), std::to_string(c.level));
     }
+}
+
+// The language is kept as a word, "" for the desktop's; a word the program
+// does not speak is the desktop's language too.
+TEST_F(OptionsFile, TheLanguageIsKeptAsAWord)
+{
+    const struct {
+        const char* line;
+        int item;
+        const char* language;
+    } cases[] = {
+        {"", 0, ""},          {"Language=\n", 0, ""},   {"Language=ru\n", 1, "ru"},
+        {"Language=en\n", 2, "en"}, {"Language=EN\n", 2, "en"}, {"Language=de\n", 0, ""},
+        {"Language=2\n", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ResetProgramState();
+        WriteIni(path, std::string("[Adv]\nSoundEnabled=1\n") + c.line);
+        LoadOptions(path);
+        EXPECT_EQ(OptionValues.coLanguage.Value(), c.item);
+        ApplyAndFollow();
+        EXPECT_EQ(Language, c.language);
+        SaveOptions(path);
+        EXPECT_EQ(FileValue(path, "Adv", "Language"), c.language);
+    }
+    // Chosen in the dialog, it reaches the setting and the file.
+    OptionValues.coLanguage.SetValue(1);
+    ApplyAndFollow();
+    EXPECT_EQ(Language, "ru");
+    SaveOptions(path);
+    EXPECT_EQ(FileValue(path, "Adv", "Language"), "ru");
 }
 
 TEST_F(OptionsFile, WordsAndMissingKeysReadAsTheCurrentSetting)

@@ -24,9 +24,10 @@ bool IsRussian(const QString& text)
 TEST(Translations, TheColourChooserSpeaksRussian)
 {
     // The setup installs Qt's translations; without them this is a fault.
-    QTranslator* translator = InstallRussianTranslation(*qApp);
+    QTranslator* translator = LoadQtRussian();
     ASSERT_NE(translator, nullptr) << "no qtbase_ru in "
                                    << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    QCoreApplication::installTranslator(translator);
 
     QColorDialog chooser;
     chooser.setOption(QColorDialog::DontUseNativeDialog);

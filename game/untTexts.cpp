@@ -1,0 +1,51 @@
+#include "game/untTexts.h"
+
+namespace {
+
+TTranslator Translator = nullptr;
+
+std::string WithNumber(const char* source, int n)
+{
+    std::string text = source;
+    if (n < 0)
+        return text;
+    const std::string number = std::to_string(n);
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
+        text.replace(at, 2, number);
+    return text;
+}
+
+}  // namespace
+
+void SetTranslator(TTranslator translator)
+{
+    Translator = translator;
+}
+
+std::string Tr(const char* context, const char* source, const char* disambiguation, int n)
+{
+    return Translator ? Translator(context, source, disambiguation, n) : WithNumber(source, n);
+}
+
+std::string Arg(std::string_view text, std::initializer_list<std::string_view> args)
+{
+    std::string out;
+    AppendArg(out, text, args);
+    return out;
+}
+
+void AppendArg(std::string& out, std::string_view text, std::initializer_list<std::string_view> args)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t index = static_cast<std::size_t>(text[i + 1] - '1');
+            if (index < args.size()) {
+                out += *(args.begin() + index);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+}
