@@ -247,7 +247,7 @@ void TOptions::CreateAdvPage()
     seMouseStopDelay = AddSpin(gbAuto, "seMouseStopDelay", 344, 16, 49, 22);
     cbAutoOnSelfFly = AddCheck(gbAuto, "cbAutoOnSelfFly", 8, 48, 385, 17);
     AddCheck(tsAdv, "cbShowHoverCountdown", 8, 104, 385, 17);
-    AddLabel(tsAdv, "Label14", 8, 130)->setBuddy(AddChoice(tsAdv, "coLanguage", 48, 125, 130, 22));
+    AddLabel(tsAdv, "Label14", 8, 130)->setBuddy(AddChoice(tsAdv, "coLanguage", 80, 125, 130, 22));
 }
 
 void TOptions::CreateButtons()

@@ -31,7 +31,7 @@ EXPECTED_KEYS = (
                              "ShowCardCounts", "WindowWidth", "WindowHeight", "WindowMaximized")]
     + [("Animate", k) for k in ("AnimateMoving", "CadrSec", "MoveVelocity", "AnimatePerevorot", "mIntTrans",
                                 "AnimateSelecting", "ComputerPause")]
-    + [("Adv", k) for k in ("SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly", "ShowHoverCountdown")]
+    + [("Adv", k) for k in ("SoundEnabled", "AutoOnFly", "MouseStopDelay", "AutoOnSelfFly", "ShowHoverCountdown", "Language")]
     + [("Score", f"{k}{n}") for n in range(1, 11) for k in ("Name", "Pass", "Wins", "Loses", "Games")]
 )
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -21,8 +22,10 @@
 #include <set>
 
 #include "game/untGame.h"
+#include "game/untTexts.h"
 #include "players/untTop.h"
 #include "settings/untOptions.h"
+#include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untAbout.h"
 #include "ui/untCardImages.h"
@@ -30,6 +33,7 @@
 #include "ui/untOptionsDlg.h"
 #include "ui/untRegistrDlg.h"
 #include "ui/untTopDlg.h"
+#include "ui/untTranslations.h"
 #include "tests/ui/TableFixture.h"
 
 namespace {
@@ -230,12 +234,30 @@ std::string Report(const std::set<std::string>& faults)
     return report;
 }
 
-class TextFits : public TTableTest {
+// In each language the program speaks: English words are often longer.
+class TextFits : public TTableTest, public ::testing::WithParamInterface<const char*> {
 protected:
     TTextMeasure measure;
+
+    void SetUp() override
+    {
+        TTableTest::SetUp();
+        Language = GetParam();
+        CardGame.FollowOptions({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        ASSERT_EQ(SpokenLanguage(), QString::fromLatin1(GetParam()));
+    }
+    void TearDown() override
+    {
+        ForgetLanguage();
+        TTableTest::TearDown();
+    }
 };
 
-TEST_F(TextFits, EveryPageOfTheOptionsDialog)
+INSTANTIATE_TEST_SUITE_P(Languages, TextFits, ::testing::Values("ru", "en"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST_P(TextFits, EveryPageOfTheOptionsDialog)
 {
     TOptions dialog(table.get());
     dialog.show();
@@ -248,7 +270,7 @@ TEST_F(TextFits, EveryPageOfTheOptionsDialog)
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
-TEST_F(TextFits, TheLoginDialog)
+TEST_P(TextFits, TheLoginDialog)
 {
     TfrmRegistr dialog(table.get());
     dialog.show();
@@ -258,7 +280,7 @@ TEST_F(TextFits, TheLoginDialog)
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
-TEST_F(TextFits, TheTopTenWithItsRegistrationButton)
+TEST_P(TextFits, TheTopTenWithItsRegistrationButton)
 {
     TfrmTop dialog(table.get());
     dialog.EnableRegistration();
@@ -269,7 +291,7 @@ TEST_F(TextFits, TheTopTenWithItsRegistrationButton)
     EXPECT_TRUE(measure.Faults.empty()) << Report(measure.Faults);
 }
 
-TEST_F(TextFits, TheAboutBox)
+TEST_P(TextFits, TheAboutBox)
 {
     TfrmAbout box(table.get(), &table->Pictures);
     box.show();
@@ -284,7 +306,7 @@ TEST_F(TextFits, TheAboutBox)
 // The texts a game writes into the main window's labels, at their longest:
 // the names the computer players are born with, the longest trump name,
 // a player with thousands of games, the longest status sentence.
-TEST_F(TextFits, TheMainWindowsLabelsWithTheirLongestTexts)
+TEST_P(TextFits, TheMainWindowsLabelsWithTheirLongestTexts)
 {
     table->show();
     for (int suit = 0; suit < 4; ++suit) {
@@ -299,15 +321,16 @@ TEST_F(TextFits, TheMainWindowsLabelsWithTheirLongestTexts)
     // The longest verb in bold, as the acting seat's label shows it.
     for (int seat = 0; seat < 3; ++seat) {
         TSeatLabel label;
-        label.Text = std::string(DefaultNames[seat]) + " подкидывает";
+        label.Text = std::string(DefaultNames[seat]) + " " + Tr("SeatLabel", "подкидывает");
         label.Bold = true;
         table->SetSeatLabel(seat, label);
         measure.Measure(seat == 0 ? table->stHuman : seat == 1 ? table->stAI1 : table->stAI2);
     }
 
     const std::string left(DefaultNames[1]), right(DefaultNames[2]);
-    for (const std::string& status : {right + " решает: забирать карты со стола, или в отбой",
-                                      right + " подкидывает игроку " + left + ", еще можно 5 карт(ы)."}) {
+    for (const std::string& status :
+         {Arg(Tr("Status", "%1 решает: забирать карты со стола, или в отбой"), {right}),
+          Arg(Tr("Status", "%1 подкидывает игроку %2, еще можно %3 карт(ы)."), {right, left, "5"})}) {
         table->SetStatusText(status);
         for (QLabel* panel : table->SB->findChildren<QLabel*>())
             measure.Measure(panel);
