@@ -17,13 +17,16 @@ QColor ToQColor(TColor color)
 namespace {
 
 // Loads the back (card -1) and each face from the resources of a picture set
-// ("" for the design set, "@2x", "@3x"), handing each to keep.
+// ("" for the design set, "@2x", "@3x"), handing each to keep. With latin,
+// the court cards and aces are those with the English corner letters.
 template <class Keep>
-bool LoadSet(const QString& suffix, QString& error, Keep keep)
+bool LoadSet(const QString& suffix, bool latin, QString& error, Keep keep)
 {
     for (int card = -1; card < CardCount; ++card) {
-        const QString name = card < 0 ? QStringLiteral("_BACK")
-                                      : QString::fromStdString(CardResourceName(static_cast<TCard>(card)));
+        QString name = card < 0 ? QStringLiteral("_BACK")
+                                : QString::fromStdString(CardResourceName(static_cast<TCard>(card)));
+        if (latin && card >= 0 && CardRank(static_cast<TCard>(card)) >= 5)
+            name += QLatin1String("-en");
         const QString path = QStringLiteral(":/cards/%1%2.png").arg(name, suffix);
         QImage picture(path);
         if (picture.isNull()) {
@@ -40,7 +43,7 @@ bool LoadSet(const QString& suffix, QString& error, Keep keep)
 
 bool TCardPictures::Load(QString& error)
 {
-    const bool loaded = LoadSet({}, error, [this](int card, const QImage& picture) {
+    const bool loaded = LoadSet({}, LatinIndices, error, [this](int card, const QImage& picture) {
         (card < 0 ? Back : Faces[card]) = picture.convertToFormat(QImage::Format_RGB32);
     });
     if (!loaded)
@@ -48,6 +51,8 @@ bool TCardPictures::Load(QString& error)
     CardWidth = Back.width();
     CardHeight = Back.height();
     Scale = 1;
+    // The larger set, if one was loaded, has the other letters.
+    LoadedSet = 0;
     return true;
 }
 
@@ -60,7 +65,7 @@ bool TCardPictures::SetScale(double scale, int set, QString& error)
         return true;
     }
     if (set != LoadedSet) {
-        const bool loaded = LoadSet(QStringLiteral("@%1x").arg(set), error, [this](int card, const QImage& picture) {
+        const bool loaded = LoadSet(QStringLiteral("@%1x").arg(set), LatinIndices, error, [this](int card, const QImage& picture) {
             QImage& kept = SetPictures[card < 0 ? CardCount : card];
             kept = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             // Qt reads "@2x" in the name as a pixel ratio; the table picture

@@ -29,6 +29,10 @@ struct TCardPictures {
     int LoadedSet = 0;
     std::array<QImage, CardCount + 1> SetPictures;
 
+    // The court cards and aces with the English letters in their corners
+    // (J, Q, K, A) instead of the Russian ones (В, Д, К, Т); read by Load.
+    bool LatinIndices = false;
+
     // Loads "_BACK" and the 36 faces from the resources and sets CardWidth and
     // CardHeight from the back. On failure returns false with the loader's
     // message in error.

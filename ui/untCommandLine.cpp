@@ -32,7 +32,9 @@ constexpr const char* HelpEnglish =
 
 std::string_view MessagesLocale()
 {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    // As the window chooses its language: LANGUAGE, the list of languages
+    // the user reads, first.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value)
             return value;

@@ -14,6 +14,6 @@
 // Russian for "ru…", English otherwise.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::string_view language, std::FILE* out);
 
-// The locale the environment asks texts in: the first of LC_ALL,
+// The locale the environment asks texts in: the first of LANGUAGE, LC_ALL,
 // LC_MESSAGES and LANG that is set and not empty.
 std::string_view MessagesLocale();

@@ -290,6 +290,20 @@ void TCardTable::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     TranslateTexts();
+    // The court cards and aces carry the letters of the language spoken.
+    const bool latin = SpokenLanguage() == QLatin1String("en");
+    if (!Pictures.Back.isNull() && Pictures.LatinIndices != latin) {
+        Pictures.LatinIndices = latin;
+        QString error;
+        if (!Pictures.Load(error)) {
+            // Built in with the others, so not to be missed; the other
+            // letters will do rather than no cards.
+            Pictures.LatinIndices = !latin;
+            Pictures.Load(error);
+        }
+        Laid = false;
+        FitTable();
+    }
     // What the engine shows: the status line, the seat labels, the totals.
     if (CardTable != this)
         return;

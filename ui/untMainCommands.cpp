@@ -25,6 +25,7 @@
 #include "ui/untOptionsDlg.h"
 #include "ui/untRegistrDlg.h"
 #include "ui/untTopDlg.h"
+#include "ui/untTranslations.h"
 
 bool TCardTable::StartUp()
 {
@@ -53,6 +54,7 @@ bool TCardTable::FormShow()
     LetHintsStay(4000);
     Randomize();
     QString error;
+    Pictures.LatinIndices = SpokenLanguage() == QLatin1String("en");
     if (!Pictures.Load(error)) {
         QMessageBox::critical(this, windowTitle(), error);
         return false;

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "game/untGame.h"
@@ -247,6 +248,10 @@ TEST_F(English, TheLanguageChangesWhileTheProgramRuns)
     table.Settings = {folder.File("kavenda3.INI"), ""};
     ASSERT_TRUE(table.FormShow());
     const QString desktop = SpokenLanguage();
+    // The corner letters of the court cards and aces follow the language
+    // too; the number cards are the same in both packs.
+    const TCard queen = 6, six = 9;  // the queen of spades, the six of clubs
+    std::map<std::string, QImage> queens, sixes;
     for (const auto& [setting, menu, totals] :
          {std::tuple{"en", "&Game", "Wins"}, std::tuple{"ru", "&Игра", "Побед"}, std::tuple{"en", "&Game", "Wins"}}) {
         SCOPED_TRACE(setting);
@@ -258,7 +263,15 @@ TEST_F(English, TheLanguageChangesWhileTheProgramRuns)
         EXPECT_EQ(table.menuBar()->actions().front()->text(), QString::fromUtf8(menu));
         EXPECT_TRUE(table.stItogo->text().startsWith(QString::fromUtf8(totals)))
             << table.stItogo->text().toStdString();
+        EXPECT_EQ(table.Pictures.LatinIndices, std::string(setting) == "en");
+        if (queens.count(setting)) {
+            EXPECT_EQ(queens[setting], table.Pictures.Faces[queen]) << "the same letters again";
+        }
+        queens[setting] = table.Pictures.Faces[queen];
+        sixes[setting] = table.Pictures.Faces[six];
     }
+    EXPECT_NE(queens["ru"], queens["en"]);
+    EXPECT_EQ(sixes["ru"], sixes["en"]);
     Language.clear();
     CardGame.FollowOptions({});
     EXPECT_EQ(SpokenLanguage(), desktop);

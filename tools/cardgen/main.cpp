@@ -293,7 +293,12 @@ void stampText(Pic& pic, const QString& text, double cx, double top, int px,
 
 // ---------------------------------------------------------------- card parts
 
+// The corner letters of the Russian pack (валет, дама, король, туз) and of
+// the English one (jack, queen, king, ace), which the game shows when it
+// speaks English; the court cards and aces are drawn once for each.
+using RankTexts = const char* const[9];
 const char* const kRankText[9] = {"6", "7", "8", "9", "10", "В", "Д", "К", "Т"};
+const char* const kRankTextEn[9] = {"6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 
 // Grey border with rounded corners and the transparent corner pixels.
 void frameCard(Pic& pic) {
@@ -311,9 +316,9 @@ void frameCard(Pic& pic) {
 }
 
 // Rank and small suit in the top-left corner and, turned, in the bottom-right.
-void drawIndices(Pic& pic, int suit, int rank) {
+void drawIndices(Pic& pic, int suit, int rank, RankTexts& texts) {
   const Ix ink = suitInk(suit);
-  const QString t = QString::fromUtf8(kRankText[rank]);
+  const QString t = QString::fromUtf8(texts[rank]);
   for (int turn = 0; turn < 2; ++turn) stampText(pic, t, 7.5, 3.0, 12, 11.0, ink, turn == 1);
   Pic sym;
   sym.fill(Clear);
@@ -752,9 +757,9 @@ void paintText(QPainter& p, const QString& text, double cx, double top, int px,
   drawTextRun(p, font, text, cx, top, maxW, QTransform::fromScale(1.0 / k, 1.0 / k));
 }
 
-void paintIndices(QPainter& p, int suit, int rank, int k) {
+void paintIndices(QPainter& p, int suit, int rank, int k, RankTexts& texts) {
   const Ix ink = suitInk(suit);
-  const QString t = QString::fromUtf8(kRankText[rank]);
+  const QString t = QString::fromUtf8(texts[rank]);
   for (int turn = 0; turn < 2; ++turn) {
     p.save();
     if (turn == 1) {  // the bottom-right index is the top-left one turned about the centre
@@ -802,7 +807,7 @@ void mirrorQuarters(QImage& img) {
     }
 }
 
-QImage drawFaceAt(int k, int suit, int rank) {
+QImage drawFaceAt(int k, int suit, int rank, RankTexts& texts) {
   QImage img = canvas(k, col(White));
   QPainter p;
   beginCard(p, img, k);
@@ -818,7 +823,7 @@ QImage drawFaceAt(int k, int suit, int rank) {
     p.restore();
     paintDivider(p);
   }
-  paintIndices(p, suit, rank, k);
+  paintIndices(p, suit, rank, k, texts);
   p.end();
   finishCard(img, k);
   return img.convertToFormat(QImage::Format_ARGB32);
@@ -963,23 +968,27 @@ int main(int argc, char** argv) {
   // The larger sets: name suffix, scale and the pictures in the order of cards.
   struct Larger { const char* suffix; int k; std::vector<QImage> pics; };
   std::array<Larger, 2> larger = {Larger{"@2x", 2, {}}, Larger{"@3x", 3, {}}};
+  // NAME: the face with the Russian letters; NAME-en: with the English ones.
+  auto addFace = [&](int suit, int rank, RankTexts& texts, const char* variant) {
+    Pic pic;
+    pic.fill(White);
+    if (rank <= 4) drawNumber(pic, suit, rank);
+    else if (rank == 8) drawAce(pic, suit);
+    else drawCourt(pic, suit, rank);
+    drawIndices(pic, suit, rank, texts);
+    frameCard(pic);
+    cards.emplace_back(QString("%1%2%3").arg(suitLetter[suit]).arg(rank + 6, 2, 10, QChar('0')).arg(variant), pic);
+    for (Larger& l : larger) l.pics.push_back(drawFaceAt(l.k, suit, rank, texts));
+  };
   for (int suit = 0; suit < 4; ++suit)
-    for (int rank = 0; rank < 9; ++rank) {
-      Pic pic;
-      pic.fill(White);
-      if (rank <= 4) drawNumber(pic, suit, rank);
-      else if (rank == 8) drawAce(pic, suit);
-      else drawCourt(pic, suit, rank);
-      drawIndices(pic, suit, rank);
-      frameCard(pic);
-      cards.emplace_back(QString("%1%2").arg(suitLetter[suit]).arg(rank + 6, 2, 10, QChar('0')), pic);
-      for (Larger& l : larger) l.pics.push_back(drawFaceAt(l.k, suit, rank));
-    }
+    for (int rank = 0; rank < 9; ++rank) addFace(suit, rank, kRankText, "");
   Pic back;
   drawBack(back);
   frameCard(back);
   cards.emplace_back(QStringLiteral("_BACK"), back);
   for (Larger& l : larger) l.pics.push_back(drawBackAt(l.k));
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank = 5; rank < 9; ++rank) addFace(suit, rank, kRankTextEn, "-en");
 
   bool ok = true;
   for (const auto& [name, pic] : cards) {
@@ -1003,9 +1012,10 @@ int main(int argc, char** argv) {
       ok = verifyAt(file, l.k) && ok;
     }
 
-  if (argc >= 3) {  // contact sheet: 9 columns by 5 rows, on a green table
+  const int sheetRows = int((cards.size() + 8) / 9);
+  if (argc >= 3) {  // contact sheet: 9 columns, on a green table
     const int gap = 6;
-    QImage sheet(9 * (W + gap) + gap, 5 * (H + gap) + gap, QImage::Format_RGB32);
+    QImage sheet(9 * (W + gap) + gap, sheetRows * (H + gap) + gap, QImage::Format_RGB32);
     sheet.fill(qRgb(20, 100, 50));
     QPainter p(&sheet);
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -1022,7 +1032,7 @@ int main(int argc, char** argv) {
 
   if (argc >= 4) {  // the same sheet from the 3x pictures
     const int k = 3, gap = 6 * k, w = W * k, h = H * k;
-    QImage sheet(9 * (w + gap) + gap, 5 * (h + gap) + gap, QImage::Format_RGB32);
+    QImage sheet(9 * (w + gap) + gap, sheetRows * (h + gap) + gap, QImage::Format_RGB32);
     sheet.fill(qRgb(20, 100, 50));
     QPainter p(&sheet);
     for (size_t i = 0; i < larger[1].pics.size(); ++i)
