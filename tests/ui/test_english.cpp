@@ -142,23 +142,19 @@ protected:
         for (std::string_view name : DefaultNames)
             names << QString::fromUtf8(name.data(), static_cast<int>(name.size()));
         const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        const auto russian = [&](QString text) {
+            for (const QString& name : names)
+                if (!name.isEmpty())
+                    text.replace(name, QStringLiteral("<name>"));
+            return text.contains(cyrillic);
+        };
         QStringList found;
-        for (const auto& [text, where] : texts) {
-            QString rest = text;
-            for (const QString& name : names)
-                if (!name.isEmpty())
-                    rest.replace(name, QStringLiteral("<name>"));
-            if (rest.contains(cyrillic))
+        for (const auto& [text, where] : texts)
+            if (russian(text))
                 found << where + QStringLiteral(": ") + text;
-        }
-        for (const std::string& message : messages) {
-            QString rest = QString::fromStdString(message);
-            for (const QString& name : names)
-                if (!name.isEmpty())
-                    rest.replace(name, QStringLiteral("<name>"));
-            if (rest.contains(cyrillic))
+        for (const std::string& message : messages)
+            if (russian(QString::fromStdString(message)))
                 found << QStringLiteral("message: ") + QString::fromStdString(message);
-        }
         return found;
     }
 };
@@ -172,13 +168,10 @@ TEST_F(English, EveryWindowAndDialogSpeaksEnglish)
     SoundEnabled = false;
     FrameTime = 2;
     const std::string settingsFile = folder.File("kavenda3.INI");
+    // Only the language is in the file; the settings above stand for the
+    // keys it lacks.
     TIniFile chosen;
     chosen.WriteString("Adv", "Language", "en");
-    chosen.WriteBool("View", "TopOnStart", false);
-    chosen.WriteBool("Animate", "AnimateMoving", false);
-    chosen.WriteBool("Animate", "AnimatePerevorot", false);
-    chosen.WriteBool("Animate", "AnimateSelecting", false);
-    chosen.WriteBool("Adv", "SoundEnabled", false);
     chosen.Save(settingsFile);
 
     TCardTable table;
