@@ -36,16 +36,17 @@ std::string Arg(std::string_view text, std::initializer_list<std::string_view> a
 
 void AppendArg(std::string& out, std::string_view text, std::initializer_list<std::string_view> args)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const std::size_t index = static_cast<std::size_t>(text[i + 1] - '1');
-            if (index < args.size()) {
-                out += *(args.begin() + index);
-                ++i;
-                continue;
-            }
-        }
-        out += c;
+    std::size_t from = 0;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        if (at + 1 >= text.size() || text[at + 1] < '1' || text[at + 1] > '9')
+            continue;
+        const std::size_t index = static_cast<std::size_t>(text[at + 1] - '1');
+        if (index >= args.size())
+            continue;
+        out.append(text, from, at - from);
+        out += *(args.begin() + index);
+        from = at + 2;
+        ++at;
     }
+    out.append(text, from);
 }
