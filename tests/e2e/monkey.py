@@ -256,6 +256,13 @@ class Monkey:
                 names = ["Отмена"]
             else:
                 names = ["OK", "Ясно", "Отмена", "Cancel", "Нет", "Да"]
+            # The colour chooser picking a colour off the screen holds the
+            # mouse: a click on its OK only picks the colour under it, again
+            # and again. Escape ends the picking; the next round closes it.
+            if "ESC" in text:
+                self.note(f"ending the screen colour picking of {title!r} with Escape")
+                self.press(window, "Escape")
+                return
             for name in names:
                 button = next((b for b in buttons if accessible_name(b) == name), None)
                 if button is not None:
