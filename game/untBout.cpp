@@ -258,12 +258,9 @@ void TDurak::SetState(TGameState value)
         // While the defender takes, the attacker's label keeps its text.
         if (const char* verb = SeatVerb(seat, State, a, d)) {
             label.Text.assign(SeatName(seat));
-            if (*verb) {
-                label.Text += ' ';
+            label.Text += ' ';
+            if (*verb)
                 label.Text += Tr("SeatLabel", verb);
-            } else {
-                label.Text += ' ';
-            }
         }
         CardTable->SetSeatLabel(seat, label);
     }

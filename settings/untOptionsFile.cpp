@@ -1,7 +1,6 @@
 #include "settings/untOptionsFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,21 +20,6 @@ namespace {
 constexpr std::string_view ScoreSection = "Score";
 constexpr std::string_view DebugSection = "Debug";
 constexpr std::string_view ViewSection = "View";
-
-// The item of a drop-down list kept as a word; the first for a word it lacks.
-// Letters are compared without case: the file may have been edited by hand.
-int WordIndex(const TOptionControl& control, std::string_view word)
-{
-    const auto same = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-               });
-    };
-    for (std::size_t i = 0; i < control.Words.size(); ++i)
-        if (same(control.Words[i], word))
-            return static_cast<int>(i);
-    return 0;
-}
 
 // The control values that the settings stand for now. The computer
 // players' names are those of seats 1 and 2.
@@ -69,7 +53,7 @@ TOptionValues ValuesFromSettings()
     values.seMouseStopDelay.SetValue(MouseStopDelay);
     values.cbAutoOnSelfFly = AutoOnSelfFly;
     values.cbShowHoverCountdown = ShowHoverCountdown;
-    values.coLanguage.SetValue(WordIndex(OptionControl("coLanguage"), Language));
+    values.coLanguage.SetValue(OptionControl("coLanguage").ItemOfWord(Language));
     return values;
 }
 
@@ -192,9 +176,8 @@ TIniSource LoadOptions(const std::string& path)
                     .SetValue(ini.ReadInteger(section, key, fallback.Spin(control.Name).Value()));
             else
                 OptionValues.Spin(control.Name)
-                    .SetValue(WordIndex(control, ini.ReadString(section, key,
-                                                                std::string(control.Words[static_cast<std::size_t>(
-                                                                    fallback.Spin(control.Name).Value())]))));
+                    .SetValue(control.ItemOfWord(
+                        ini.ReadString(section, key, std::string(control.Word(fallback.Spin(control.Name).Value())))));
             break;
         case TControlKind::Check:
         case TControlKind::Radio:
@@ -278,8 +261,7 @@ void SaveOptions(const std::string& path, const std::string& basePath)
             if (!control.KeptAsWord())
                 ini.WriteInteger(section, key, OptionValues.Spin(control.Name).Value());
             else
-                ini.WriteString(section, key,
-                                std::string(control.Words[static_cast<std::size_t>(OptionValues.Spin(control.Name).Value())]));
+                ini.WriteString(section, key, control.Word(OptionValues.Spin(control.Name).Value()));
             break;
         case TControlKind::Check:
         case TControlKind::Radio:
@@ -372,7 +354,7 @@ TOptionsChange ApplyOptions()
     MouseStopDelay = values.seMouseStopDelay.Value();
     AutoOnSelfFly = values.cbAutoOnSelfFly;
     ShowHoverCountdown = values.cbShowHoverCountdown;
-    Language = OptionControl("coLanguage").Words[static_cast<std::size_t>(values.coLanguage.Value())];
+    Language = OptionControl("coLanguage").Word(values.coLanguage.Value());
     CardTable->SetAnimInterval(FrameTime);
     return change;
 }

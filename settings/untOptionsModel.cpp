@@ -1,5 +1,7 @@
 #include "settings/untOptionsModel.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -148,4 +150,17 @@ TColor& TOptionValues::Colour(std::string_view name)
 TColor TOptionValues::Colour(std::string_view name) const
 {
     return const_cast<TOptionValues*>(this)->Colour(name);
+}
+
+int TOptionControl::ItemOfWord(std::string_view word) const
+{
+    const auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (std::size_t i = 0; i < Words.size(); ++i)
+        if (same(Words[i], word))
+            return static_cast<int>(i);
+    return 0;
 }

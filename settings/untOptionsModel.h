@@ -43,6 +43,11 @@ struct TOptionControl {
     std::array<std::string_view, 3> Words{};
 
     constexpr bool KeptAsWord() const { return !Words[1].empty(); }
+    // The word of an item (which the value's limits keep in range), and the
+    // item of a word, compared without case since the file may have been
+    // edited by hand; the first item for a word the list lacks.
+    constexpr std::string_view Word(int item) const { return Words[static_cast<std::size_t>(item)]; }
+    int ItemOfWord(std::string_view word) const;
 };
 
 // The controls in the order of their keys in the settings file.

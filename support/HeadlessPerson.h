@@ -30,8 +30,7 @@ inline void ClickForTheHuman()
     };
     if (state != gsDecide) {
         for (int p = 0; p < hand.Count; ++p) {
-            const bool may = state == gsAttack ? CanAttack(0, p) : state == gsThrowIn ? CanThrowIn(0, p) : CanDefend(0, p);
-            if (may)
+            if (CardGame.HumanMayPlay(p))
                 return click(hand.Cards[p], CardSprites[hand.Cards[p]].Place);
         }
     }

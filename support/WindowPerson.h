@@ -53,10 +53,7 @@ private:
         const TGamer& hand = *Gamers[0];
         if (state != gsDecide)
             for (int p = 0; p < hand.Count; ++p) {
-                const bool may = state == gsAttack    ? CanAttack(0, p)
-                                 : state == gsThrowIn ? CanThrowIn(0, p)
-                                                      : CanDefend(0, p);
-                if (may) {
+                if (CardGame.HumanMayPlay(p)) {
                     at = VisiblePointOf(hand.Cards[p]);
                     return true;
                 }
