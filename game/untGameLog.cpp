@@ -12,19 +12,15 @@ namespace {
 
 constexpr std::array<std::string_view, 4> SuitSymbols{"♠", "♣", "♦", "♥"};
 
-// "Петя забирает 1 карту", "3 карты", "11 карт": Russian says the count in
-// three forms, so each form is a text of its own, and each translation gives
-// its language's forms for n.
+// "Петя забирает 1 карту", "3 карты", "11 карт".
 std::string CardsLine(const std::string& name, int n, bool refill)
 {
-    const int lastTwo = n % 100, last = n % 10;
-    const char* text = refill ? TR_N_NOOP("GameLog", "%1 добирает %n карт") : TR_N_NOOP("GameLog", "%1 забирает %n карт");
-    if (lastTwo < 11 || lastTwo > 14) {
-        if (last == 1)
-            text = refill ? TR_N_NOOP("GameLog", "%1 добирает %n карту") : TR_N_NOOP("GameLog", "%1 забирает %n карту");
-        else if (last >= 2 && last <= 4)
-            text = refill ? TR_N_NOOP("GameLog", "%1 добирает %n карты") : TR_N_NOOP("GameLog", "%1 забирает %n карты");
-    }
+    const char* text = refill ? RussianPlural(n, TR_N_NOOP("GameLog", "%1 добирает %n карту"),
+                                              TR_N_NOOP("GameLog", "%1 добирает %n карты"),
+                                              TR_N_NOOP("GameLog", "%1 добирает %n карт"))
+                              : RussianPlural(n, TR_N_NOOP("GameLog", "%1 забирает %n карту"),
+                                              TR_N_NOOP("GameLog", "%1 забирает %n карты"),
+                                              TR_N_NOOP("GameLog", "%1 забирает %n карт"));
     return Arg(Tr("GameLog", text, nullptr, n), {name});
 }
 
@@ -122,7 +118,11 @@ void TGameLog::Feed(const TMove& move)
         Add(Arg(Tr("GameLog", "%1 подкидывает %2"), {name, CardDisplayName(move.Card)}));
         break;
     case TMoveKind::Pass:
-        Add(Arg(Tr("GameLog", "%1: пас"), {name}));
+        // A thrower who has thrown in his last card, or an attacker whose
+        // last card was beaten, passes without a card to his name: once he
+        // is out of the game his pass is no move of his.
+        if (!HasLeft(move.Seat))
+            Add(Arg(Tr("GameLog", "%1: пас"), {name}));
         break;
     case TMoveKind::GiveUp:
         if (InBout)
@@ -132,6 +132,7 @@ void TGameLog::Feed(const TMove& move)
     case TMoveKind::Take:
     case TMoveKind::Discard: {
         const bool take = move.Kind == TMoveKind::Take;
+        const bool boutEnds = InBout;
         if (InBout) {
             if (take)
                 Current.Defender = move.Seat;
@@ -141,11 +142,13 @@ void TGameLog::Feed(const TMove& move)
             InBout = false;
         }
         // A discard is one line whoever sends it; a take one per taker.
-        if (sameRun && (!take || PreviousSeat == move.Seat)) {
+        if (!boutEnds && sameRun && (!take || PreviousSeat == move.Seat)) {
             ++Folded;
         } else {
             FoldLine = Lines_.size();
-            Folded = 1;
+            // The cards thrown in after the give-up went straight into the
+            // taker's hand with no take of their own; they are his all the same.
+            Folded = 1 + (boutEnds && take ? static_cast<int>(Last.ThrownIn.size()) : 0);
             Add("");
         }
         Lines_[FoldLine] = take ? CardsLine(name, Folded, false) : Tr("GameLog", "Бито");
@@ -174,12 +177,17 @@ void TGameLog::Feed(const TMove& move)
     NoteSeatsLeaving();
 }
 
+bool TGameLog::HasLeft(std::uint8_t seat) const
+{
+    return seat < Gamers.size() && (OutSeats & (1u << seat));
+}
+
 void TGameLog::NoteSeatsLeaving()
 {
     if (!LeadSeen || !Deck || Deck->Count > 0)
         return;
     for (std::uint8_t seat = 0; seat < Gamers.size(); ++seat) {
-        if (!Gamers[seat] || Gamers[seat]->Count > 0 || (OutSeats & (1u << seat)))
+        if (!Gamers[seat] || Gamers[seat]->Count > 0 || HasLeft(seat))
             continue;
         // The defender of a bout in play may still take the table he has
         // covered with his last card.

@@ -61,6 +61,7 @@ private:
     void Add(std::string line);
     // A seat whose hand has run out with the deck empty is out of the game.
     void NoteSeatsLeaving();
+    bool HasLeft(std::uint8_t seat) const;
 
     std::vector<std::string> Lines_;
     TBoutRecord Current, Last;
@@ -73,8 +74,9 @@ private:
     TMoveKind PreviousKind = TMoveKind::Pass;
     std::uint8_t PreviousSeat = 255;
     // The line a run of takes or the discard adds to, and the cards taken in
-    // that run. A seat's leaving may be written between two records of the
-    // run, so the line is remembered by its place, not taken to be the last.
+    // that run, those thrown in to the taker included. A seat's leaving may
+    // be written between two records of the run, so the line is remembered
+    // by its place, not taken to be the last.
     std::size_t FoldLine = 0;
     int Folded = 0;
     // Within one run of dealt cards: each seat's line and its card count,

@@ -17,6 +17,16 @@ std::string WithNumber(const char* source, int n)
 
 }  // namespace
 
+const char* RussianPlural(int n, const char* one, const char* few, const char* many)
+{
+    const int lastTwo = n % 100, last = n % 10;
+    if (lastTwo >= 11 && lastTwo <= 14)
+        return many;
+    if (last == 1)
+        return one;
+    return last >= 2 && last <= 4 ? few : many;
+}
+
 void SetTranslator(TTranslator translator)
 {
     Translator = translator;

@@ -22,6 +22,12 @@ using TTranslator = std::string (*)(const char* context, const char* source, con
 // form for each plural of its language.
 #define TR_N_NOOP(context, source) source
 
+// Russian says a count in three forms ("1 карту", "3 карты", "11 карт"), so
+// a text with a count comes as three texts, one per form; this picks the one
+// for n. Each of them is translated as a "%n" text of its own, and each
+// translation gives its language's forms for n.
+const char* RussianPlural(int n, const char* one, const char* few, const char* many);
+
 // nullptr restores the Russian source texts.
 void SetTranslator(TTranslator translator);
 

@@ -139,7 +139,7 @@ TEST_F(GameLog, ABoutWithATakeAThrowInAndThenADiscard)
         "Батхед подкидывает ♦7",
         "Вася: пас",
         "Батхед: пас",
-        "Бивис забирает 3 карты",
+        "Бивис забирает 4 карты",
         "Вася добирает 2 карты",
         "Батхед добирает 1 карту",
         "Батхед ходит ♦6",
@@ -273,6 +273,11 @@ TEST_F(GameLogEngine, AnEmptyHandLeavesTheGameOnlyOnceTheDeckIsEmpty)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Вася ходит ♠7", "Вася вышел из игры"}));
     CardGame.Defend(1, Pos(1, S9));
     EXPECT_EQ(Lines().size(), 3u) << "nobody leaves twice";
+    // Out of cards, Вася is passed for: he has left, and that is no move of his.
+    ASSERT_EQ(CardGame.State, gsAttack);
+    CardGame.Attack(0, -1);
+    ASSERT_EQ(logTable.Moves.back(), M(0, TMoveKind::Pass)) << "the engine passes for him";
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Вася ходит ♠7", "Вася вышел из игры", "Бивис кроет ♠7 ♠9"}));
 }
 
 TEST_F(GameLogEngine, NobodyLeavesWhileTheHandsAreDealt)
@@ -340,6 +345,7 @@ TEST_F(GameLogEngine, WholeGamesAreToldMoveByMoveAndNoHiddenCardIsNamed)
     std::vector<TMove> moves;        // this game's records
     std::set<TCard> tableAtEnd;      // the table as the bout ended
     bool ending = false;
+    int passesInGame = 0;
 
     logTable.OnProcessMessages = ClickForTheHuman;
     logTable.Before = [&](const TMove& m) {
@@ -354,6 +360,10 @@ TEST_F(GameLogEngine, WholeGamesAreToldMoveByMoveAndNoHiddenCardIsNamed)
     logTable.After = [&](const TMove& m) {
         const TGameLog& log = logTable.Log;
         moves.push_back(m);
+        // A seat out of the game (no cards, no deck) is passed for, and that
+        // is no move of his.
+        if (m.Kind == TMoveKind::Pass && (Gamers[m.Seat]->Count > 0 || Deck->Count > 0))
+            ++passesInGame;
         if (m.Kind == TMoveKind::Lead || m.Kind == TMoveKind::Cover || m.Kind == TMoveKind::ThrowIn)
             faceUp.insert(m.Card);
         for (const std::string& line : log.Lines()) {
@@ -402,9 +412,10 @@ TEST_F(GameLogEngine, WholeGamesAreToldMoveByMoveAndNoHiddenCardIsNamed)
         EXPECT_EQ(LinesWith(lines, " ходит ") + LinesWith(lines, " подкидывает "),
                   count(TMoveKind::Lead) + count(TMoveKind::ThrowIn));
         EXPECT_EQ(LinesWith(lines, " кроет "), count(TMoveKind::Cover));
-        EXPECT_EQ(LinesWith(lines, ": пас"), count(TMoveKind::Pass));
+        EXPECT_EQ(LinesWith(lines, ": пас"), passesInGame);
         EXPECT_EQ(LinesWith(lines, " не отбивается"), count(TMoveKind::GiveUp));
-        EXPECT_EQ(CountedCards(lines, "забирает"), count(TMoveKind::Take));
+        // Every card thrown in goes to a taker.
+        EXPECT_EQ(CountedCards(lines, "забирает"), count(TMoveKind::Take) + count(TMoveKind::ThrowIn));
         EXPECT_EQ(CountedCards(lines, "добирает"), count(TMoveKind::Refill));
         EXPECT_EQ(count(TMoveKind::Refill), CardCount - Deck->Count) << "every dealt card is counted";
         // Everybody but the loser has left, each once.
@@ -417,6 +428,7 @@ TEST_F(GameLogEngine, WholeGamesAreToldMoveByMoveAndNoHiddenCardIsNamed)
         faceUp.clear();
         moves.clear();
         ending = false;
+        passesInGame = 0;
         return ++gamesEnded < games ? TModalResult::Yes : TModalResult::No;
     };
     CardGame.Play();
@@ -424,6 +436,92 @@ TEST_F(GameLogEngine, WholeGamesAreToldMoveByMoveAndNoHiddenCardIsNamed)
     EXPECT_EQ(gamesEnded, games);
     EXPECT_GT(boutsEnded, games * 3);
     EXPECT_GE(leaves, games * 2);
+}
+
+// The count in the take's line, after the record just fed, and the seat it
+// names; -1 when no line says so.
+int TakenInLastTake(const std::vector<std::string>& lines, const std::string& name)
+{
+    const std::regex pattern("^(.*) забирает ([0-9]+) карт");
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        std::smatch m;
+        if (std::regex_search(*line, m, pattern))
+            return m[1] == name ? std::stoi(m[2]) : -1;
+    }
+    return -1;
+}
+
+// Whether the line is about the seat: it begins with the seat's name.
+bool About(const std::string& line, const std::string& name)
+{
+    return line.rfind(name + " ", 0) == 0 || line.rfind(name + ":", 0) == 0;
+}
+
+TEST_F(GameLogEngine, EveryTakeCountsWhatTheHandGainedAndNobodyIsHeardFromAfterLeaving)
+{
+    constexpr int seeds = 6, gamesPerSeed = 8;
+    int takes = 0, takesWithThrowIns = 0, gamesEnded = 0, leavesChecked = 0;
+    int handAtGiveUp = -1;  // the defender's hand as he gave up, -1 before
+    int handBeforeTake = -1;  // the taker's hand before the table became his
+    int thrownIn = 0;
+    logTable.OnProcessMessages = ClickForTheHuman;
+    logTable.After = [&](const TMove& m) {
+        const int hand = Gamers[m.Seat]->Count;
+        switch (m.Kind) {
+        case TMoveKind::GiveUp:
+            handAtGiveUp = hand;
+            break;
+        case TMoveKind::ThrowIn:
+            ++thrownIn;
+            break;
+        case TMoveKind::Pass:
+        case TMoveKind::Take:
+            break;
+        default:
+            handAtGiveUp = -1;
+            thrownIn = 0;
+        }
+        if (m.Kind != TMoveKind::Take) {
+            handBeforeTake = -1;
+            return;
+        }
+        if (handBeforeTake < 0) {
+            // The first card of the table has just gone into his hand.
+            handBeforeTake = handAtGiveUp >= 0 ? handAtGiveUp : hand - 1;
+            ++takes;
+            if (thrownIn > 0)
+                ++takesWithThrowIns;
+        }
+        ASSERT_EQ(TakenInLastTake(logTable.Log.Lines(), Seats[m.Seat].Name), hand - handBeforeTake)
+            << Seats[m.Seat].Name << " took the table with " << thrownIn << " thrown in";
+    };
+    logTable.Answerer = [&](const TShownMessage& msg) {
+        if (msg.Caption != "Игра завершена")
+            return TModalResult::Ok;
+        const std::vector<std::string>& lines = logTable.Log.Lines();
+        for (int seat = 0; seat < 3; ++seat) {
+            const std::string& name = Seats[seat].Name;
+            const auto left = std::find(lines.begin(), lines.end(), name + " вышел из игры");
+            if (left == lines.end())
+                continue;
+            ++leavesChecked;
+            for (auto later = left + 1; later != lines.end(); ++later)
+                EXPECT_FALSE(About(*later, name)) << *later << " after " << *left;
+        }
+        logTable.Log.Clear();
+        return ++gamesEnded % gamesPerSeed != 0 ? TModalResult::Yes : TModalResult::No;
+    };
+    for (int seed = 1; seed <= seeds; ++seed) {
+        TSeededRandom seeded(seed);
+        SetRandomSource(&seeded);
+        CardGame.Play();
+        CardGame.Finish();
+        SetRandomSource(&random);
+    }
+    EXPECT_EQ(gamesEnded, seeds * gamesPerSeed);
+    EXPECT_GT(takesWithThrowIns, seeds * gamesPerSeed) << "too few takes with throw-ins: the test shows little";
+    EXPECT_GT(takes, takesWithThrowIns);
+    EXPECT_GE(leavesChecked, seeds * gamesPerSeed * 2);
 }
 
 }  // namespace
