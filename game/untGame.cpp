@@ -106,7 +106,7 @@ void TDurak::Setup()
     ClickPending = false;
     HoverArea = NoSeat;
     HoverCard = -1;
-    DeckFilled = false;
+    RefilledAfterBout = false;
     GameRunning = true;
     CardTable->ActiveCard = -1;
     ResetKnowledge();
@@ -157,7 +157,6 @@ void TDurak::Shuffle()
                      [](const Distance& a, const Distance& b) { return a.d < b.d; });
     for (const Distance& entry : distances)
         Deck->Add(entry.card);
-    DeckFilled = true;
     // Everybody sees the trump card at the bottom of the deck.
     CardKnowledge[Deck->Cards[0]] = hDeck;
     CardTable->WaitAnimation();
@@ -167,6 +166,8 @@ void TDurak::Deal()
 {
     const TGameState s = State;
     SetState(gsDealing);
+    if (s != gsNewGame)
+        RefilledAfterBout = true;
 
     // The leader is served first and the defender last.
     std::array<int, 3> order{};

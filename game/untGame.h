@@ -185,9 +185,11 @@ public:
     void ShowLoser(int seat);
 
 private:
-    // The shuffle gathered the cards into the deck; an empty deck then means
-    // every card has been dealt.
-    bool DeckFilled = false;
+    // The hands have been filled up after a bout (or would have been, had
+    // the deck held a card): an empty deck from then on was emptied by play.
+    // A hand size that takes the whole deck empties it in the opening deal,
+    // when nobody has moved yet.
+    bool RefilledAfterBout = false;
 
     // One pass of the game loop; returns whether it handled anything
     // (untPlay.cpp, with the end of a game).

@@ -100,10 +100,11 @@ void TDurak::AbortEnding()
     // An abandoned game has no loser: the next one is set up as after a draw,
     // even when the abort came before the old result had been used up.
     Loser = NoSeat;
-    // Walking away from a game whose deck is dealt out counts as a loss, but
-    // not for a human who has already gone out and can no longer lose.
-    if (DeckFilled && Deck->Count == 0 && Gamers[hHuman]->Count > 0) {
-        CardTable->MessageBox(Tr("Game", "Вам защитано поражение, поскольку\rВы прервали почти завершенную партию!"),
+    // Walking away from a game whose deck has run out in play counts as a
+    // loss, but not for a human who has already gone out and can no longer
+    // lose.
+    if (RefilledAfterBout && Deck->Count == 0 && Gamers[hHuman]->Count > 0) {
+        CardTable->MessageBox(Tr("Game", "Вам засчитано поражение, поскольку\rВы прервали почти завершенную партию!"),
                               Tr("Game", "Предупреждение"), TMsgIcon::Information, TMsgButtons::Ok);
         UpdateStats(0, 0, 1);
         UpdateStats(1, 0, 0);

@@ -125,46 +125,106 @@ TEST_F(Play, HandsThatDealNothingEndInADrawForEverybody)
     }
 }
 
-TEST_F(Play, AbortsRecordNothingUntilTheDeckIsDealtOut)
+// Whether, in the game being played, a card has been led after a bout
+// ended: the hands have been filled up after that bout.
+bool PlayGoesOnAfterABout(const std::vector<TMove>& moves)
 {
+    bool ended = false;
+    for (const TMove& m : moves) {
+        if (m.Kind == TMoveKind::Take || m.Kind == TMoveKind::Discard)
+            ended = true;
+        else if (ended && m.Kind == TMoveKind::Lead)
+            return true;
+    }
+    return false;
+}
+
+bool OnlyDealt(const std::vector<TMove>& moves)
+{
+    return std::all_of(moves.begin(), moves.end(), [](const TMove& m) { return m.Kind == TMoveKind::Refill; });
+}
+
+TEST_F(Play, AbortsRecordALossOnlyOnceTheDeckHasRunOutInPlay)
+{
+    // A hand size of 12 deals the whole deck out at the start: the game has
+    // only just begun. Its deck has run out in play once the hands have been
+    // filled up after a bout.
     struct Case {
         const char* what;
-        std::function<bool()> when;  // abort once this holds
+        int handSize;
+        std::function<bool(const std::vector<TMove>&)> when;  // abort once this holds
         bool penalty;
     };
+    const auto started = [](const std::vector<TMove>&) { return CardGame.State == gsAttack; };
+    const auto afterABout = [](const std::vector<TMove>& moves) {
+        return PlayGoesOnAfterABout(moves) && Deck->Count == 0 && Gamers[0]->Count > 0;
+    };
     const Case cases[] = {
-        {"during the shuffle", [] { return true; }, false},
-        {"with cards in the deck", [] { return CardGame.State == gsAttack; }, false},
-        {"once the deck is dealt out",
-         [] { return CardGame.State >= gsAttack && Deck && Deck->Count == 0 && Gamers[0]->Count > 0; }, true},
+        {"during the shuffle", 6, [](const std::vector<TMove>&) { return true; }, false},
+        {"with cards in the deck", 6, started, false},
+        {"once the deck is dealt out", 6,
+         [](const std::vector<TMove>&) {
+             return CardGame.State >= gsAttack && Deck->Count == 0 && Gamers[0]->Count > 0;
+         },
+         true},
+        {"12 cards each, before anybody has moved", 12, started, false},
+        {"12 cards each, as the opening deal ends", 12,
+         [](const std::vector<TMove>& moves) {
+             return CardGame.State == gsDealing && Deck->Count == 0 && OnlyDealt(moves);
+         },
+         false},
+        {"12 cards each, after the first bout", 12, afterABout, true},
+        {"12 cards each, the human gone out", 12,
+         [](const std::vector<TMove>&) {
+             return CardGame.State >= gsAttack && Deck->Count == 0 && Gamers[0]->Count == 0;
+         },
+         false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ResetProgramState();
+        Seats[0].Name = "Вася";
+        mGamerCard = c.handSize;
         table.Messages.clear();
         table.RecordsKept = 0;
-        table.OnProcessMessages = [&c] {
-            if (c.when())
+        gamesEnded = 0;
+        gamesToPlay = 50;  // until a game comes to the point of the abort
+        bool aborted = false;
+        std::array<TGamerStat, 3> atTheAbort{};
+        int recordsAtTheAbort = 0;
+        table.OnProcessMessages = [&] {
+            if (!aborted && GameRunning && Deck && c.when(table.Moves)) {
+                aborted = true;
+                atTheAbort = Seats;
+                recordsAtTheAbort = table.RecordsKept;
                 CardGame.Aborted = true;
-            else
+            } else if (!aborted) {
                 ClickForTheHuman();
+            }
         };
+        table.Moves.clear();
+        onQuestion = [&] { table.Moves.clear(); };  // the next game's moves follow
         CardGame.Play();
-        EXPECT_EQ(CardGame.State, gsOver) << c.what;
-        EXPECT_EQ(table.Status, "Игра прервана пользователем") << c.what;
-        EXPECT_TRUE(table.LogoVisible) << c.what;
+        ASSERT_TRUE(aborted) << "no game came to that point: the case shows nothing";
+        EXPECT_EQ(CardGame.State, gsOver);
+        EXPECT_EQ(table.Status, "Игра прервана пользователем");
+        EXPECT_TRUE(table.LogoVisible);
         const bool warned = !table.Messages.empty() && table.Messages.back().Caption == "Предупреждение";
-        EXPECT_EQ(warned, c.penalty) << c.what;
+        EXPECT_EQ(warned, c.penalty);
         if (c.penalty) {
             EXPECT_EQ(table.Messages.back().Text,
-                      "Вам защитано поражение, поскольку\rВы прервали почти завершенную партию!");
+                      "Вам засчитано поражение, поскольку\rВы прервали почти завершенную партию!");
             EXPECT_EQ(table.Messages.back().Icon, TMsgIcon::Information);
         }
-        const std::array<std::int32_t, 3> games{Seats[0].Games, Seats[1].Games, Seats[2].Games};
-        EXPECT_EQ(games, (c.penalty ? std::array<std::int32_t, 3>{1, 1, 1} : std::array<std::int32_t, 3>{0, 0, 0}))
-            << c.what;
-        EXPECT_EQ(Seats[0].Loses, c.penalty ? 1 : 0) << c.what;
-        EXPECT_EQ(table.RecordsKept, c.penalty ? 1 : 0) << c.what;
-        EXPECT_EQ(Seats[1].Wins + Seats[2].Wins + Seats[1].Loses + Seats[2].Loses, 0) << c.what;
+        const int penalty = c.penalty ? 1 : 0;
+        for (int seat = 0; seat < 3; ++seat)
+            EXPECT_EQ(Seats[seat].Games, atTheAbort[seat].Games + penalty) << seat;
+        EXPECT_EQ(Seats[0].Loses, atTheAbort[0].Loses + penalty);
+        EXPECT_EQ(table.RecordsKept, recordsAtTheAbort + penalty);
+        for (int seat = 1; seat < 3; ++seat) {
+            EXPECT_EQ(Seats[seat].Wins, atTheAbort[seat].Wins) << seat;
+            EXPECT_EQ(Seats[seat].Loses, atTheAbort[seat].Loses) << seat;
+        }
         CardGame.Finish();
     }
 }
