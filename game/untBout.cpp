@@ -23,6 +23,21 @@ const std::string& SeatName(int seat)
     return Seats[seat].Name;
 }
 
+// While the defender takes: the human throws in, the human takes, two others
+// throw in and take; each in the three forms of the count of cards still
+// allowed ("1 карту", "2 карты", "5 карт").
+const std::array<std::array<const char*, 3>, 3> ThrowInSentences{{
+    {TR_N_NOOP("Status", "Ты подкидываешь игроку %1, еще можно %n карту."),
+     TR_N_NOOP("Status", "Ты подкидываешь игроку %1, еще можно %n карты."),
+     TR_N_NOOP("Status", "Ты подкидываешь игроку %1, еще можно %n карт.")},
+    {TR_N_NOOP("Status", "%1 подкидывает тебе, еще можно %n карту."),
+     TR_N_NOOP("Status", "%1 подкидывает тебе, еще можно %n карты."),
+     TR_N_NOOP("Status", "%1 подкидывает тебе, еще можно %n карт.")},
+    {TR_N_NOOP("Status", "%1 подкидывает игроку %2, еще можно %n карту."),
+     TR_N_NOOP("Status", "%1 подкидывает игроку %2, еще можно %n карты."),
+     TR_N_NOOP("Status", "%1 подкидывает игроку %2, еще можно %n карт.")},
+}};
+
 // The status line names the human "ты" and the others by name, so each
 // sentence comes in the forms its seats can take.
 void ComposeStatus(std::string& out, std::uint8_t state, bool aborted, int throwInLeft)
@@ -30,7 +45,6 @@ void ComposeStatus(std::string& out, std::uint8_t state, bool aborted, int throw
     out.clear();
     const std::string& attacker = Attacker < 3 ? SeatName(Attacker) : SeatName(0);
     const std::string& defender = Defender < 3 ? SeatName(Defender) : SeatName(0);
-    const std::string left = std::to_string(throwInLeft);
     switch (state) {
     case gsNewGame:
         out += Tr("Status", "Начало новой игры");
@@ -52,23 +66,27 @@ void ComposeStatus(std::string& out, std::uint8_t state, bool aborted, int throw
         else
             AppendArg(out, Tr("Status", "%1 ходит к игроку %2"), {attacker, defender});
         break;
-    case gsThrowIn:
-        if (Attacker == hHuman)
-            AppendArg(out, Tr("Status", "Ты подкидываешь игроку %1, еще можно %2 карт(ы)."), {defender, left});
-        else if (Defender == hHuman)
-            AppendArg(out, Tr("Status", "%1 подкидывает тебе, еще можно %2 карт(ы)."), {attacker, left});
+    case gsThrowIn: {
+        const int who = Attacker == hHuman ? 0 : Defender == hHuman ? 1 : 2;
+        const auto& forms = ThrowInSentences[who];
+        const std::string text =
+            Tr("Status", RussianPlural(throwInLeft, forms[0], forms[1], forms[2]), nullptr, throwInLeft);
+        if (who == 0)
+            AppendArg(out, text, {defender});
+        else if (who == 1)
+            AppendArg(out, text, {attacker});
         else
-            AppendArg(out, Tr("Status", "%1 подкидывает игроку %2, еще можно %3 карт(ы)."),
-                      {attacker, defender, left});
+            AppendArg(out, text, {attacker, defender});
         break;
+    }
     case gsDefend:
         AppendArg(out, Defender == hHuman ? Tr("Status", "Отбивайся") : Tr("Status", "%1 пытается отбиться"),
                   {defender});
         break;
     case gsDecide:
         AppendArg(out,
-                  Defender == hHuman ? Tr("Status", "Решай: забирать карты со стола, или в отбой")
-                                     : Tr("Status", "%1 решает: забирать карты со стола, или в отбой"),
+                  Defender == hHuman ? Tr("Status", "Решай: забирать карты со стола или в отбой")
+                                     : Tr("Status", "%1 решает: забирать карты со стола или в отбой"),
                   {defender});
         break;
     case gsTake:
@@ -86,7 +104,7 @@ const char* SeatVerb(int seat, std::uint8_t state, int attacker, int defender)
         switch (state) {
         case gsAttack:
         case gsDefend:
-            return TR_NOOP("SeatLabel", "бъется");
+            return TR_NOOP("SeatLabel", "бьется");
         case gsThrowIn:
             return TR_NOOP("SeatLabel", "принимает");
         case gsDecide:
@@ -103,7 +121,7 @@ const char* SeatVerb(int seat, std::uint8_t state, int attacker, int defender)
         case gsDefend:
             return seat == Leader ? TR_NOOP("SeatLabel", "заходит") : TR_NOOP("SeatLabel", "ходит");
         case gsThrowIn:
-            return TR_NOOP("SeatLabel", "подкидывает");
+            return TR_NOOP("SeatLabel", "подбрасывает");
         case gsTake:
             return nullptr;
         default:

@@ -153,7 +153,7 @@ bool RegisterPlayer(TRegistrDialog& dialog)
         if (const int row = RowNamed(name)) {
             TGamerStat& record = TopRow(row);
             if (!PasswordMatches(record.Pass, password)) {
-                ShowError(Tr("Registr", "Введен неправильный пароль.\rПовторите регистрацию!"));
+                ShowError(Tr("Registr", "Введен неправильный пароль.\rПопробуйте еще раз."));
                 continue;
             }
             // Taken out of the list while seated; the next merge puts him

@@ -328,7 +328,7 @@ void TOptions::TranslateTexts()
         {"seMoveVelocity", nullptr, QT_TR_NOOP("Скорость перемещения карт по экрану")},
         {"cbAnimatePerevorot", QT_TR_NOOP("Анимация переворачивания карт"),
          QT_TR_NOOP("Включить анимацию переворачивания карт")},
-        {"Label3", QT_TR_NOOP("Фаз переворачивания карты:"), nullptr},
+        {"Label3", QT_TR_NOOP("Фазы переворачивания карты:"), nullptr},
         {"semIntTrans", nullptr, QT_TR_NOOP("Количество кадров при переворачивании карты")},
         {"cbAnimateSelecting", QT_TR_NOOP("Анимация выбора карты"),
          QT_TR_NOOP("При выборе карты пользователем - она \"подпрыгивает\"")},

@@ -53,12 +53,20 @@ TEST_F(Bout, StatusLines)
         {gsAttack, 0, 1, 0, "Ты ходишь к игроку Бивис"},
         {gsAttack, 1, 0, 0, "Бивис ходит к тебе"},
         {gsAttack, 2, 1, 0, "Батхед ходит к игроку Бивис"},
-        {gsThrowIn, 2, 0, 4, "Батхед подкидывает тебе, еще можно 4 карт(ы)."},
-        {gsThrowIn, 0, 2, 1, "Ты подкидываешь игроку Батхед, еще можно 1 карт(ы)."},
+        {gsThrowIn, 2, 0, 4, "Батхед подкидывает тебе, еще можно 4 карты."},
+        {gsThrowIn, 2, 0, 5, "Батхед подкидывает тебе, еще можно 5 карт."},
+        {gsThrowIn, 1, 0, 21, "Бивис подкидывает тебе, еще можно 21 карту."},
+        {gsThrowIn, 0, 2, 1, "Ты подкидываешь игроку Батхед, еще можно 1 карту."},
+        {gsThrowIn, 0, 2, 2, "Ты подкидываешь игроку Батхед, еще можно 2 карты."},
+        {gsThrowIn, 0, 1, 11, "Ты подкидываешь игроку Бивис, еще можно 11 карт."},
+        {gsThrowIn, 2, 1, 1, "Батхед подкидывает игроку Бивис, еще можно 1 карту."},
+        {gsThrowIn, 1, 2, 3, "Бивис подкидывает игроку Батхед, еще можно 3 карты."},
+        {gsThrowIn, 1, 2, 12, "Бивис подкидывает игроку Батхед, еще можно 12 карт."},
+        {gsThrowIn, 2, 1, 22, "Батхед подкидывает игроку Бивис, еще можно 22 карты."},
         {gsDefend, 1, 0, 0, "Отбивайся"},
         {gsDefend, 0, 2, 0, "Батхед пытается отбиться"},
-        {gsDecide, 1, 0, 0, "Решай: забирать карты со стола, или в отбой"},
-        {gsDecide, 0, 1, 0, "Бивис решает: забирать карты со стола, или в отбой"},
+        {gsDecide, 1, 0, 0, "Решай: забирать карты со стола или в отбой"},
+        {gsDecide, 0, 1, 0, "Бивис решает: забирать карты со стола или в отбой"},
         {gsTake, 1, 0, 0, "Забирай карты!"},
         {gsTake, 0, 2, 0, "Батхед забирает карты домой."},
         {gsNewGame, 0, 1, 0, "Начало новой игры"},
@@ -86,23 +94,23 @@ TEST_F(Bout, SeatLabelsShowWhoActs)
     const TColor yellow = RGBColor(255, 255, 0);
     // Leader 0 attacks 1.
     EXPECT_EQ(table.SeatLabels[0], (TSeatLabel{"Вася заходит", green, yellow, true, true}));
-    EXPECT_EQ(table.SeatLabels[1], (TSeatLabel{"Бивис бъется", olive, yellow, false, false}));
+    EXPECT_EQ(table.SeatLabels[1], (TSeatLabel{"Бивис бьется", olive, yellow, false, false}));
     EXPECT_EQ(table.SeatLabels[2], (TSeatLabel{"Батхед ", clBtnFace, clWindowText, false, false}));
     // The defender acts: bold and raised moves to him.
     CardGame.SetState(gsDefend);
     EXPECT_EQ(table.SeatLabels[0], (TSeatLabel{"Вася заходит", green, yellow, false, false}));
-    EXPECT_EQ(table.SeatLabels[1], (TSeatLabel{"Бивис бъется", olive, yellow, true, true}));
+    EXPECT_EQ(table.SeatLabels[1], (TSeatLabel{"Бивис бьется", olive, yellow, true, true}));
     // Seat 2 adds a card after the leader: it only "ходит".
     Attacker = 2;
     CardGame.SetState(gsAttack);
     EXPECT_EQ(table.SeatLabels[2], (TSeatLabel{"Батхед ходит", green, yellow, true, true}));
     EXPECT_EQ(table.SeatLabels[0].Text, "Вася ");
     CardGame.SetState(gsThrowIn);
-    EXPECT_EQ(table.SeatLabels[2].Text, "Батхед подкидывает");
+    EXPECT_EQ(table.SeatLabels[2].Text, "Батхед подбрасывает");
     EXPECT_EQ(table.SeatLabels[1], (TSeatLabel{"Бивис принимает", red, yellow, false, false}));
     // While the defender takes, the thrower's label keeps its words.
     CardGame.SetState(gsTake);
-    EXPECT_EQ(table.SeatLabels[2], (TSeatLabel{"Батхед подкидывает", green, yellow, false, false}));
+    EXPECT_EQ(table.SeatLabels[2], (TSeatLabel{"Батхед подбрасывает", green, yellow, false, false}));
     EXPECT_EQ(table.SeatLabels[1], (TSeatLabel{"Бивис забирает", red, yellow, true, true}));
     CardGame.SetState(gsDecide);
     EXPECT_EQ(table.SeatLabels[1], (TSeatLabel{"Бивис думает", olive, yellow, true, true}));
@@ -198,7 +206,7 @@ TEST_F(Bout, AllPassedLeadsToTheDecisionAndADiscardMakesTheDefenderLead)
     CardGame.Attack(2, -1);
     EXPECT_EQ(CardGame.State, gsDecide);
     EXPECT_FALSE(Gamers[0]->Passed || Gamers[2]->Passed) << "the flags are cleared for the next series";
-    EXPECT_EQ(table.Status, "Бивис решает: забирать карты со стола, или в отбой");
+    EXPECT_EQ(table.Status, "Бивис решает: забирать карты со стола или в отбой");
 
     CardGame.TakeOrDiscard(1, false);
     EXPECT_EQ(CountEffect(efBito), 1);
@@ -264,7 +272,7 @@ TEST_F(Bout, ThrowInsGoStraightToTheTaker)
     CardGame.Defend(0, -1);
     EXPECT_EQ(CardGame.ThrowInLeft, 4);
     EXPECT_EQ(CardGame.State, gsThrowIn);
-    EXPECT_EQ(table.Status, "Батхед подкидывает тебе, еще можно 4 карт(ы).");
+    EXPECT_EQ(table.Status, "Батхед подкидывает тебе, еще можно 4 карты.");
     ThrowIn(2, 6);  // a queen: not on the table
     EXPECT_EQ(CountEffect(efHodErr), 1);
     ThrowIn(2, 9);  // six of clubs

@@ -321,7 +321,7 @@ TEST_P(TextFits, TheMainWindowsLabelsWithTheirLongestTexts)
     // The longest verb in bold, as the acting seat's label shows it.
     for (int seat = 0; seat < 3; ++seat) {
         TSeatLabel label;
-        label.Text = std::string(DefaultNames[seat]) + " " + Tr("SeatLabel", "подкидывает");
+        label.Text = std::string(DefaultNames[seat]) + " " + Tr("SeatLabel", "подбрасывает");
         label.Bold = true;
         table->SetSeatLabel(seat, label);
         measure.Measure(seat == 0 ? table->stHuman : seat == 1 ? table->stAI1 : table->stAI2);
@@ -329,8 +329,8 @@ TEST_P(TextFits, TheMainWindowsLabelsWithTheirLongestTexts)
 
     const std::string left(DefaultNames[1]), right(DefaultNames[2]);
     for (const std::string& status :
-         {Arg(Tr("Status", "%1 решает: забирать карты со стола, или в отбой"), {right}),
-          Arg(Tr("Status", "%1 подкидывает игроку %2, еще можно %3 карт(ы)."), {right, left, "5"})}) {
+         {Arg(Tr("Status", "%1 решает: забирать карты со стола или в отбой"), {right}),
+          Arg(Tr("Status", "%1 подкидывает игроку %2, еще можно %n карты.", nullptr, 4), {right, left})}) {
         table->SetStatusText(status);
         for (QLabel* panel : table->SB->findChildren<QLabel*>())
             measure.Measure(panel);
