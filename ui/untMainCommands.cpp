@@ -3,7 +3,6 @@
 // close asked for while a game was running.
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -244,15 +243,26 @@ void TCardTable::actRegistrationExecute()
     RegisterPlayer(dialog);
 }
 
+// Without a browser or a mail program the desktop opens nothing and says so
+// only on the console: the user is told instead, with the address to copy.
 void TCardTable::actHomePageExecute()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress)));
+    const QString address = QString::fromLatin1(HomePageAddress);
+    if (!OpenAddress(QUrl(address)))
+        MessageBox(tr("Не удалось открыть домашнюю страницу.\rСкопируйте адрес и откройте его в браузере:\r%1")
+                       .arg(address)
+                       .toStdString(),
+                   tr("Домашняя страница").toStdString(), TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 void TCardTable::actEmailExecute()
 {
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("mailto:%1?subject=About%20Kavenda3").arg(QString::fromLatin1(AuthorEmail))));
+    const QString address = QString::fromLatin1(AuthorEmail);
+    if (!OpenAddress(QUrl(QStringLiteral("mailto:%1?subject=About%20Kavenda3").arg(address))))
+        MessageBox(tr("Не удалось открыть почтовую программу.\rНапишите автору по адресу:\r%1")
+                       .arg(address)
+                       .toStdString(),
+                   tr("Письмо автору").toStdString(), TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 void TCardTable::actOptionsExecute()

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 #include "game/untGame.h"
 #include "game/untProgramState.h"
@@ -13,9 +14,20 @@
 #include "players/untTop.h"
 #include "settings/untOptions.h"
 #include "settings/untOptionsModel.h"
+#include "ui/untLinks.h"
 #include "ui/untMain.h"
 
 namespace {
+
+// The desktop's answer to every address handed to it, and the addresses.
+bool DesktopOpens = false;
+std::vector<QUrl> HandedOver;
+
+bool TheDesktop(const QUrl& url)
+{
+    HandedOver.push_back(url);
+    return DesktopOpens;
+}
 
 class Commands : public ::testing::Test {
 protected:
@@ -41,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        OpenAddress = &QDesktopServices::openUrl;
         table.reset();
         ResetProgramState();
     }
@@ -112,6 +125,48 @@ TEST_F(Commands, WithoutConfirmationsNoQuestionIsAsked)
     table->actNewGameExecute();
     EXPECT_EQ(Count("Подтверждение"), 0);
     EXPECT_FALSE(GameRunning);
+}
+
+
+TEST_F(Commands, AnAddressTheDesktopCannotOpenIsShownToTheUser)
+{
+    std::vector<std::array<std::string, 2>> shown;  // text, caption
+    table->MessageBoxHook = [&](const std::string& text, const std::string& caption, TMsgIcon icon, TMsgButtons) {
+        EXPECT_EQ(icon, TMsgIcon::Warning);
+        shown.push_back({text, caption});
+        return TModalResult::Ok;
+    };
+    OpenAddress = &TheDesktop;
+    const struct {
+        void (TCardTable::*command)();
+        QString url;
+        std::string text, caption;
+    } cases[] = {
+        {&TCardTable::actHomePageExecute, QString::fromLatin1(HomePageAddress),
+         std::string("Не удалось открыть домашнюю страницу.\rСкопируйте адрес и откройте его в браузере:\r") +
+             HomePageAddress,
+         "Домашняя страница"},
+        {&TCardTable::actEmailExecute, QStringLiteral("mailto:%1?subject=About%20Kavenda3").arg(AuthorEmail),
+         std::string("Не удалось открыть почтовую программу.\rНапишите автору по адресу:\r") + AuthorEmail,
+         "Письмо автору"},
+    };
+    for (const bool opens : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.caption + (opens ? ", opened" : ", not opened"));
+            DesktopOpens = opens;
+            HandedOver.clear();
+            shown.clear();
+            (table.get()->*c.command)();
+            EXPECT_EQ(HandedOver, std::vector<QUrl>{QUrl(c.url)});
+            if (opens) {
+                EXPECT_TRUE(shown.empty());
+            } else {
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown[0][0], c.text);
+                EXPECT_EQ(shown[0][1], c.caption);
+            }
+        }
+    }
 }
 
 }  // namespace
