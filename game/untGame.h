@@ -41,12 +41,23 @@ std::string GameStateName(TGameState state);
 
 inline constexpr std::uint8_t NoSeat = 255;
 
+// What brought the pending move record. Only the pointer moving starts a
+// rest: a card sliding under a pointer that stands still has not been rested
+// on, and a key chooses a card without touching the pointer's record.
+enum class TMoveSource : std::uint8_t {
+    Pointer,  // the pointer moved to (MoveX, MoveY)
+    Reread,   // the pointer stands still; the card under it is read again
+    Key,      // a key chose MoveCardAt, a card of the hand
+    Away,     // the pointer has left the window
+};
+
 // What the table window writes into the engine: the abort request and the
 // pending mouse records, in table coordinates.
 class TCardGame {
 public:
     bool Aborted = false;
     bool MovePending = false;
+    TMoveSource MoveSource = TMoveSource::Pointer;
     std::int8_t MoveCardAt = -1;
     std::int32_t MoveX = 0, MoveY = 0;
     bool ClickPending = false;
@@ -61,6 +72,7 @@ public:
 };
 
 struct TOptionsChange;
+enum class TCursor;
 
 // What a click of the human means, by the state of the game and the spot.
 enum class TClick : std::uint8_t {
@@ -135,9 +147,11 @@ public:
     void ThrowIn(int seat, int position);
     void TakeOrDiscard(int seat, bool take);
 
-    // The human's mouse (untHumanMoves.cpp). CheckHover returns whether a
-    // period fell due.
-    void HandleMouseMove(int card, int x, int y);
+    // The human's mouse (untHumanMoves.cpp). A move of the pointer chooses
+    // the card under it and keeps the hover times; `source` tells a pointer
+    // that moved from one that stands still, a key's choice of a card and
+    // the pointer gone. CheckHover returns whether a period fell due.
+    void HandleMouseMove(int card, int x, int y, TMoveSource source = TMoveSource::Pointer);
     void HandleClick(int card, int x, int y);
     bool CheckHover();
     // What a click now with `card` under the mouse at (x, y) would do.
@@ -199,6 +213,12 @@ private:
     // Makes the move a click means; `position` is the card's for PlayCard
     // (untHumanMoves.cpp).
     void PerformClick(TClick click, int position);
+    // Frames the card when it is one of the hand that may be chosen, else
+    // none; returns the cursor that says so.
+    TCursor ChooseCard(int card);
+    // The hover times as before any move: no rest runs, and the next move
+    // enters its area afresh.
+    void ForgetHover();
     // Which hover period stands for a click on the spot under the mouse.
     enum class THoverPeriod : std::uint8_t { None, Area, Card, SameCard };
     struct THoverAction {

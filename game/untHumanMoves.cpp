@@ -2,7 +2,9 @@
 // window mean. What a click means on each spot in each state is written once
 // (ClickMeaning); the mouse move shows it (the active card and the cursor)
 // and keeps the hover times, a click carries it out, and resting the mouse
-// long enough acts as a click there (the hover check). The window only
+// long enough acts as a click there (the hover check). Only the pointer
+// moving starts a rest; a click uses up the rest it was made in, and the
+// pointer leaving the window ends every rest. The window only
 // records the mouse, so all of this runs on the game loop, never inside a
 // mouse handler. The countdown of the period running now, for the ring the
 // window draws at the pointer, comes from the same decision as the hover
@@ -126,50 +128,78 @@ bool TDurak::HumanMayPlay(int position) const
     return MayPlay(State, hHuman, position);
 }
 
-void TDurak::HandleMouseMove(int card, int x, int y)
+TCursor TDurak::ChooseCard(int card)
 {
-    const bool overCard = IsCard(card);
-    TCursor cursor = TCursor::Default;
-
-    if (overCard && CardSprites[card].Holder == hHuman) {
-        const int p = HumanPosition(card);
-        // With the hint on, only a card that the current move would accept
-        // lights up; a position outside the hand would read as a pass, so it
-        // never counts as playable.
-        const bool playable = !HintBySelecting || (p >= 0 && HumanMayPlay(p));
-        if (playable) {
-            cursor = TCursor::HandPoint;
-            Highlight(card);
-        } else {
-            cursor = TCursor::No;
-            Highlight(-1);
-        }
-    } else {
+    if (!IsCard(card) || CardSprites[card].Holder != hHuman) {
         Highlight(-1);
+        return TCursor::Default;
+    }
+    const int p = HumanPosition(card);
+    // With the hint on, only a card that the current move would accept
+    // lights up; a position outside the hand would read as a pass, so it
+    // never counts as playable.
+    const bool playable = !HintBySelecting || (p >= 0 && HumanMayPlay(p));
+    Highlight(playable ? card : -1);
+    return playable ? TCursor::HandPoint : TCursor::No;
+}
+
+void TDurak::ForgetHover()
+{
+    HoverArea = NoSeat;
+    HoverCard = -1;
+    AreaSince = CardSince = SameCardSince = -1;
+}
+
+void TDurak::HandleMouseMove(int card, int x, int y, TMoveSource source)
+{
+    if (source == TMoveSource::Away) {
+        // Nobody is at the mouse: nothing stays chosen, no rest goes on.
+        Highlight(-1);
+        ForgetHover();
+        return;
+    }
+    if (source == TMoveSource::Key) {
+        // The keys' choice replaces the card the pointer may rest on: a rest
+        // would play another card than the one chosen. The pointer's area
+        // and its cursor stay as they are.
+        ChooseCard(card);
+        CardSince = SameCardSince = -1;
+        return;
     }
 
+    const bool overCard = IsCard(card);
+    TCursor cursor = ChooseCard(card);
     const int a = HitArea(x, y);
 
     // The hover times are kept only while hover clicks are on; with them off
     // no period ever starts, so none can fall due.
     if (AutoOnFly) {
         const std::int32_t t = NowSeconds();
-        if (a != HoverArea) {
-            HoverArea = static_cast<std::uint8_t>(a);
-            AreaSince = t;
-            CardSince = -1;
-            SameCardSince = -1;
-        }
-        if (!overCard) {
-            CardSince = -1;
-            SameCardSince = -1;
+        const std::int8_t under = static_cast<std::int8_t>(overCard ? card : -1);
+        if (source == TMoveSource::Reread) {
+            // The pointer stands still: a card that slid under it, or away
+            // from it, has not been rested on. Only a move of the pointer
+            // starts a rest on a card.
+            if (under != HoverCard)
+                CardSince = SameCardSince = -1;
         } else {
-            if (CardSince == -1)
-                CardSince = t;
-            if (card != HoverCard || SameCardSince == -1)
-                SameCardSince = t;
+            if (a != HoverArea) {
+                HoverArea = static_cast<std::uint8_t>(a);
+                AreaSince = t;
+                CardSince = -1;
+                SameCardSince = -1;
+            }
+            if (!overCard) {
+                CardSince = -1;
+                SameCardSince = -1;
+            } else {
+                if (CardSince == -1)
+                    CardSince = t;
+                if (card != HoverCard || SameCardSince == -1)
+                    SameCardSince = t;
+            }
         }
-        HoverCard = static_cast<std::int8_t>(overCard ? card : -1);
+        HoverCard = under;
     }
 
     // Where a click would do something besides playing a card, the cursor
@@ -195,6 +225,10 @@ void TDurak::HandleMouseMove(int card, int x, int y)
 
 void TDurak::HandleClick(int card, int x, int y)
 {
+    // The player has acted himself: a rest running while he clicked stood
+    // for the same choice and must not make a second move for him later. A
+    // new rest needs the mouse to come into its area, or over a card, again.
+    AreaSince = CardSince = SameCardSince = -1;
     PerformClick(ClickAt(card, x, y), HumanPosition(card));
 }
 
@@ -237,9 +271,7 @@ bool TDurak::CheckHover()
     // Switched off while a period ran: it must not fire later. Forgetting the
     // area too lets the next move start afresh once hover clicks are back on.
     if (!AutoOnFly) {
-        HoverArea = NoSeat;
-        HoverCard = -1;
-        AreaSince = CardSince = SameCardSince = -1;
+        ForgetHover();
         return false;
     }
     // Nothing can be due without a running period; the clock is not asked.
@@ -270,17 +302,22 @@ TDurak::THoverAction TDurak::HoverAction(bool areaCounts, bool cardCounts, bool 
 {
     // A period acts as a click on its spot: resting on a pile as a click on
     // the pile, on the table's cards as a click on one of them, on the same
-    // card of the hand (when that is switched on) as a click on it.
+    // card of the hand (when that is switched on) as a click on it. A card
+    // of a large hand reaches into the table's area: resting on it is
+    // resting on that card, wherever it lies, and never gives up or takes.
     THoverAction action;
     const int position = HumanPosition(HoverCard);
     const bool humanAttacks = Attacker == hHuman;
     const bool humanDefends = Defender == hHuman;
-    if (IsPile(HoverArea) && areaCounts)
+    if (position >= 0 || HoverArea == hHuman) {
+        if (AutoOnSelfFly && sameCardCounts)
+            action = {ClickMeaning(State, humanAttacks, humanDefends, position, hHuman, true),
+                      THoverPeriod::SameCard};
+    } else if (IsPile(HoverArea) && areaCounts) {
         action = {ClickMeaning(State, humanAttacks, humanDefends, -1, HoverArea, false), THoverPeriod::Area};
-    else if (HoverArea == hTable && cardCounts)
+    } else if (HoverArea == hTable && cardCounts) {
         action = {ClickMeaning(State, humanAttacks, humanDefends, -1, hTable, true), THoverPeriod::Card};
-    else if (AutoOnSelfFly && HoverArea == hHuman && sameCardCounts)
-        action = {ClickMeaning(State, humanAttacks, humanDefends, position, hHuman, true), THoverPeriod::SameCard};
+    }
     // A rest is no click the player chose: where a click would be refused,
     // or would pass over an empty table, resting does nothing, without the
     // refusal sound.
@@ -355,9 +392,11 @@ bool TDurak::PassWithEmptyHand()
 
 void TDurak::FollowOptions(const TOptionsChange& change)
 {
+    // The language first: the status line and the labels are composed
+    // anew below, and must be in the language just chosen.
+    CardTable->FollowLanguage();
     ResortHuman();
     CardTable->ApplyTableColor();
-    CardTable->FollowLanguage();
 
     if (GameRunning && change.DealingRulesChanged &&
         CardTable->MessageBox(Tr("Game", "Вы внесли изменения в правила игры.\rОни не могут быть применены немедленно.\r"

@@ -57,7 +57,7 @@ bool TDurak::LoopPass()
         return true;
     bool handled = false;
     if (MovePending) {
-        HandleMouseMove(MoveCardAt, MoveX, MoveY);
+        HandleMouseMove(MoveCardAt, MoveX, MoveY, MoveSource);
         MovePending = false;
         handled = true;
     }

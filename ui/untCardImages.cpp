@@ -102,8 +102,41 @@ TStrip FlipStrip(int w, int flipStep, int intTrans)
     return {x, width};
 }
 
+namespace {
+
+// The frame along the image's edges, `width` pixels wide; dashed, it keeps
+// the corners and breaks each side into dashes with gaps a little shorter.
+void PaintFrame(QPainter& painter, int w, int h, int width, const QColor& colour, bool dashed)
+{
+    if (!dashed) {
+        painter.fillRect(0, 0, w, width, colour);
+        painter.fillRect(0, h - width, w, width, colour);
+        painter.fillRect(0, 0, width, h, colour);
+        painter.fillRect(w - width, 0, width, h, colour);
+        return;
+    }
+    const int dash = 3 * width, step = 5 * width;
+    for (int x = 0; x < w; x += step) {
+        const int length = std::min(dash, w - x);
+        painter.fillRect(x, 0, length, width, colour);
+        painter.fillRect(x, h - width, length, width, colour);
+    }
+    for (int y = 0; y < h; y += step) {
+        const int length = std::min(dash, h - y);
+        painter.fillRect(0, y, width, length, colour);
+        painter.fillRect(w - width, y, width, length, colour);
+    }
+    // The far corners, which the dashes may miss.
+    painter.fillRect(w - dash, 0, dash, width, colour);
+    painter.fillRect(w - dash, h - width, dash, width, colour);
+    painter.fillRect(0, h - dash, width, dash, colour);
+    painter.fillRect(w - width, h - dash, width, dash, colour);
+}
+
+}  // namespace
+
 QImage ComposeCardImage(const QImage& picture, bool framed, TColor frameColor, bool flipping, int flipStep,
-                        int intTrans)
+                        int intTrans, bool dashed)
 {
     QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const int w = image.width(), h = image.height();
@@ -111,11 +144,7 @@ QImage ComposeCardImage(const QImage& picture, bool framed, TColor frameColor, b
         // A 3-pixel pen along the outermost pixels: two pixels of it fall on
         // the card, covering the black corners, so a framed card is square.
         QPainter painter(&image);
-        const QColor colour = ToQColor(frameColor);
-        painter.fillRect(0, 0, w, 2, colour);
-        painter.fillRect(0, h - 2, w, 2, colour);
-        painter.fillRect(0, 0, 2, h, colour);
-        painter.fillRect(w - 2, 0, 2, h, colour);
+        PaintFrame(painter, w, h, 2, ToQColor(frameColor), dashed);
     }
     image = MakeTransparent(image);
     if (flipping && intTrans > 0) {
@@ -129,7 +158,7 @@ QImage ComposeCardImage(const QImage& picture, bool framed, TColor frameColor, b
 }
 
 QImage ComposeScaledCardImage(const QImage& picture, double scale, bool framed, TColor frameColor, bool flipping,
-                              int flipStep, int intTrans)
+                              int flipStep, int intTrans, bool dashed)
 {
     QImage image = picture;
     const int w = image.width(), h = image.height();
@@ -140,10 +169,7 @@ QImage ComposeScaledCardImage(const QImage& picture, double scale, bool framed, 
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         const QColor colour = frameColor == 0 ? QColor(Qt::transparent) : ToQColor(frameColor);
-        painter.fillRect(0, 0, w, width, colour);
-        painter.fillRect(0, h - width, w, width, colour);
-        painter.fillRect(0, 0, width, h, colour);
-        painter.fillRect(w - width, 0, width, h, colour);
+        PaintFrame(painter, w, h, width, colour, dashed);
     }
     if (flipping && intTrans > 0) {
         const TStrip strip = FlipStrip(w, flipStep, intTrans);

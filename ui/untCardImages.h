@@ -48,13 +48,14 @@ struct TCardPictures {
 // The image painted for a card: its back or face, framed in frameColor when
 // it is the active card, squeezed to a centred strip while it turns over
 // (flipStep of intTrans frames done). Black is transparent in the result; a
-// black frame is therefore invisible.
+// black frame is therefore invisible. A dashed frame, the same width and
+// colour broken into dashes, marks a card chosen that may not be played.
 QImage ComposeCardImage(const QImage& picture, bool framed, TColor frameColor, bool flipping, int flipStep,
-                        int intTrans);
+                        int intTrans, bool dashed = false);
 // The same for a picture drawn for scale device pixels per table pixel: the
 // frame as wide as the design frame at that scale, the turn squeezed smoothly.
 QImage ComposeScaledCardImage(const QImage& picture, double scale, bool framed, TColor frameColor, bool flipping,
-                              int flipStep, int intTrans);
+                              int flipStep, int intTrans, bool dashed = false);
 
 // The strip of a turning card of width w: its left edge and width.
 struct TStrip {

@@ -73,6 +73,7 @@ protected:
         const QPoint at = ToClient(event->position());
         Owner->FormMouseDown(at.x(), at.y());
     }
+    void leaveEvent(QEvent*) override { Owner->FormMouseLeave(); }
 
 private:
     TCardTable* Owner;
@@ -516,8 +517,11 @@ void TCardTable::SetAnimInterval(int milliseconds)
 
 void TCardTable::SetHighlight(int card)
 {
-    if (card == ActiveCard)
+    if (card == ActiveCard) {
+        if (FollowKeyChoice())
+            FlushTable();
         return;
+    }
     if (ActiveCard >= 0 && (CardSprites[ActiveCard].Flags & sfShown))
         AddDirtyRect(CardSprites[ActiveCard].Place);
     const int old = ActiveCard;
@@ -536,7 +540,27 @@ void TCardTable::SetHighlight(int card)
             SetCardPlace(static_cast<TCard>(card), sprite.Flags | sfLifted, top, hNone);
         }
     }
+    FollowKeyChoice();
     FlushTable();
+}
+
+bool TCardTable::FollowKeyChoice()
+{
+    const bool dashed = ChosenByKeys && ChosenCard >= 0 && ChosenCard != ActiveCard &&
+                        CardSprites[ChosenCard].Holder == hHuman;
+    const int card = dashed ? ChosenCard : -1;
+    if (card == DashedCard)
+        return false;
+    const int old = DashedCard;
+    DashedCard = card;
+    for (const int c : {old, card}) {
+        if (c < 0)
+            continue;
+        RebuildImage(c);
+        if (CardSprites[c].Flags & sfShown)
+            AddDirtyRect(CardSprites[c].Place);
+    }
+    return true;
 }
 
 void TCardTable::ShowTrump(int suit)
@@ -698,31 +722,65 @@ void TCardTable::RebuildImage(int card)
     const QImage& picture = Pictures.Picture(card, s.Flags & sfFaceDown);
     // A card that has left the hand loses the frame, though it may still be
     // the active card until the mouse moves again.
-    const bool framed = card == ActiveCard && s.Holder == hHuman;
+    const bool inHand = s.Holder == hHuman;
+    const bool dashed = inHand && card == DashedCard && card != ActiveCard;
+    const bool framed = (inHand && card == ActiveCard) || dashed;
     const bool flipping = s.Flags & sfFlipping;
     Pictures.Images[card] =
         Pictures.Scale == 1
-            ? ComposeCardImage(picture, framed, Ramka, flipping, s.FlipStep, mIntTrans)
-            : ComposeScaledCardImage(picture, Pictures.Scale, framed, Ramka, flipping, s.FlipStep, mIntTrans);
+            ? ComposeCardImage(picture, framed, Ramka, flipping, s.FlipStep, mIntTrans, dashed)
+            : ComposeScaledCardImage(picture, Pictures.Scale, framed, Ramka, flipping, s.FlipStep, mIntTrans, dashed);
 }
 
 void TCardTable::FormMouseMove(int x, int y)
 {
-    if (x != -1) {
+    const bool reread = x == -1;
+    if (!reread) {
         x -= TableRect.Left;
         y -= TableRect.Top;
+        PointerInside = true;
     }
     if (!GameRunning)
         return;
-    if (x != -1) {
+    if (reread) {
+        // While the keys hold the choice its frame follows the turn, and the
+        // card under the pointer is not the player's choice.
+        if (ChosenByKeys && Gamers[hHuman] && ChosenCard >= 0 && Gamers[hHuman]->IndexOf(ChosenCard) >= 0)
+            return PostKeyChoice();
+        ChosenByKeys = false;
+        // Nobody at the mouse: a card flying under the place it left is not
+        // under anybody's pointer.
+        if (!PointerInside)
+            return;
+        // A move of the pointer not yet taken stays one.
+        if (!CardGame.MovePending || CardGame.MoveSource != TMoveSource::Pointer)
+            CardGame.MoveSource = TMoveSource::Reread;
+    } else {
         CardGame.MoveX = x;
         CardGame.MoveY = y;
+        CardGame.MoveSource = TMoveSource::Pointer;
+        ChosenByKeys = false;
     }
     // While the active card hops it keeps its place at rest under the mouse:
     // the jump uncovers the lowest part of that place, and a mouse resting
     // there would otherwise lose the card, find it again as it lands and make
     // it hop over and over.
-    CardGame.MoveCardAt = static_cast<std::int8_t>(CardAt(CardGame.MoveX, CardGame.MoveY, ActiveCard));
+    const int card = CardAt(CardGame.MoveX, CardGame.MoveY, ActiveCard);
+    CardGame.MoveCardAt = static_cast<std::int8_t>(card);
+    CardGame.MovePending = true;
+    // The card under the pointer is the keys' starting point too.
+    if (card >= 0 && CardSprites[card].Holder == hHuman)
+        ChosenCard = card;
+}
+
+void TCardTable::FormMouseLeave()
+{
+    PointerInside = false;
+    if (!GameRunning)
+        return;
+    ChosenByKeys = false;
+    CardGame.MoveSource = TMoveSource::Away;
+    CardGame.MoveCardAt = -1;
     CardGame.MovePending = true;
 }
 

@@ -117,9 +117,21 @@ public:
     void FlushTable();
     void RebuildImage(int card);
     // Mouse handlers, in client coordinates; (-1, -1) re-reads the card under
-    // the last position after an animation frame.
+    // the last position after an animation frame. The pointer leaving the
+    // table area leaves nobody at the mouse.
     void FormMouseMove(int x, int y);
     void FormMouseDown(int x, int y);
+    void FormMouseLeave();
+
+    // The card of the human's hand the player has chosen last, with the
+    // pointer or with ← and →: one choice, from which the keys go on; -1
+    // none. Chosen by the keys, it is framed whether or not it may be played:
+    // the active card when it may, else DashedCard.
+    int ChosenCard = -1;
+    bool ChosenByKeys = false;
+    // The keys' choice that the rules refuse now, shown in a dashed frame;
+    // -1 none.
+    int DashedCard = -1;
 
     TTablePicture Picture;
     TCardPictures Pictures;
@@ -201,9 +213,16 @@ private:
     QMenu* KeysMenu = nullptr;
     int ShownTrump = -1;
     QElapsedTimer SinceMouseMoved;
-    // The position in the human's hand the keys have chosen, -1 none yet.
-    int KeyPosition = -1;
+    // Whether the pointer is over the table area: only then is the card
+    // under it read again after an animation frame.
+    bool PointerInside = false;
     void KeyChooseCard(int step);
+    // Leaves the keys' choice for the engine, which frames it by the same
+    // rules as a card under the pointer.
+    void PostKeyChoice();
+    // Puts the dashed frame where the keys' choice asks for it; returns
+    // whether it moved.
+    bool FollowKeyChoice();
     // A click at a point of the table, in table coordinates.
     void ClickTablePoint(const TPoint& at);
     QLabel* SeatLabel(int seat) const;

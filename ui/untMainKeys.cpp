@@ -1,7 +1,8 @@
-// Playing from the keyboard. Each key stands in for the mouse: it moves the
-// mouse's record onto a card of the hand, or clicks where the player would
-// click, and the game loop then treats it exactly as the mouse, with the
-// same rules, sounds and refusals.
+// Playing from the keyboard. The keys go the mouse's way: ← and → choose a
+// card of the hand as the pointer does, and the engine frames it by the same
+// rules; Enter, Space and Backspace click where the player would click, with
+// the same rules, sounds and refusals. A key never stands for a rest of the
+// mouse: only the pointer itself resting on a spot acts by resting.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,20 +57,35 @@ void TCardTable::KeyChooseCard(int step)
     if (!GameRunning || !Gamers[hHuman] || Gamers[hHuman]->Count == 0)
         return;
     const TGamer& hand = *Gamers[hHuman];
-    KeyPosition = KeyPosition < 0 ? (step > 0 ? 0 : hand.Count - 1) : std::clamp(KeyPosition + step, 0, hand.Count - 1);
-    const TPoint at = VisiblePointOf(hand.Cards[KeyPosition]);
-    FormMouseMove(at.X + TableRect.Left, at.Y + TableRect.Top);
+    // On from the card chosen last, by the keys or the pointer; a card
+    // played or gone starts the walk afresh at an end of the hand.
+    const int from = ChosenCard >= 0 ? hand.IndexOf(static_cast<TCard>(ChosenCard)) : -1;
+    const int position = from < 0 ? (step > 0 ? 0 : hand.Count - 1) : std::clamp(from + step, 0, hand.Count - 1);
+    ChosenCard = hand.Cards[position];
+    ChosenByKeys = true;
+    PostKeyChoice();
+}
+
+void TCardTable::PostKeyChoice()
+{
+    // The pointer's own record stays as it was: its position is read again
+    // once the pointer moves.
+    CardGame.MoveSource = TMoveSource::Key;
+    CardGame.MoveCardAt = static_cast<std::int8_t>(ChosenCard);
+    CardGame.MovePending = true;
 }
 
 void TCardTable::actPlayCardExecute()
 {
-    if (!GameRunning || !Gamers[hHuman] || Gamers[hHuman]->Count == 0)
+    if (!GameRunning || !Gamers[hHuman])
         return;
+    // Only the card framed now is played: the active card, or the keys'
+    // choice in its dashed frame, which the rules then refuse aloud. A
+    // card that has left the hand is framed no more.
     const TGamer& hand = *Gamers[hHuman];
-    // The hand has closed up after the last card played: the key stays at
-    // the same position, or at the new last card.
-    KeyPosition = std::clamp(KeyPosition, 0, hand.Count - 1);
-    ClickTablePoint(VisiblePointOf(hand.Cards[KeyPosition]));
+    for (const int card : {static_cast<int>(ActiveCard), DashedCard})
+        if (card >= 0 && hand.IndexOf(static_cast<TCard>(card)) >= 0)
+            return ClickTablePoint(VisiblePointOf(static_cast<TCard>(card)));
 }
 
 void TCardTable::actDeckKeyExecute()

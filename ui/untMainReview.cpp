@@ -22,6 +22,9 @@ void TCardTable::MoveMade(const TMove& move)
 
 void TCardTable::GameStarted()
 {
+    // Nothing of the last game stays chosen: its cards are dealt anew.
+    ChosenCard = DashedCard = -1;
+    ChosenByKeys = false;
     GameLog.Clear();
     if (GameLogWindow && GameLogWindow->isVisible())
         GameLogWindow->Follow(GameLog);

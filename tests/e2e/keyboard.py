@@ -105,7 +105,11 @@ def ring_on_the_discard_pile(program, folder):
     deadline = time.time() + 300
     while time.time() < deadline:
         answer_dialogs(program)
-        # Move in, then keep still for longer than the rest takes to act.
+        # From outside the window into the pile, then keep still for longer
+        # than the rest takes to act: a rest acts once until the pointer
+        # leaves its area and comes back.
+        xdotool("mousemove", "--sync", 0, 0)
+        settle(0.05)
         xdotool("mousemove", "--sync", pile[0] - 3, pile[1] - 3)
         xdotool("mousemove", "--sync", *pile)
         for _ in range(40):

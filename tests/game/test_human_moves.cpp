@@ -898,6 +898,215 @@ TEST_F(HumanMoves, HoverWakeDelayOnlyWhileAPeriodCanFire)
     EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
 }
 
+// ------------------------------------------- who is at the mouse, and when
+
+TEST_F(HumanMoves, OnlyAMoveOfThePointerStartsARest)
+{
+    // The pointer stands still over the hand; a card slides under it (the
+    // hand closes up after a card is played, a card is dealt there). The
+    // window reads the card under it again after every animation frame:
+    // nobody has rested on that card, and a rest there plays nothing.
+    AutoOnSelfFly = true;
+    MouseStopDelay = 1;
+    const TPoint still = At(SevenHearts);
+    Move(-1, still);
+    CardGame.HandleMouseMove(SevenHearts, still.X, still.Y, TMoveSource::Reread);
+    EXPECT_EQ(table.ActiveCard, SevenHearts) << "the card under the pointer is framed all the same";
+    EXPECT_FALSE(CardGame.HoverCountdown().Running) << "no rest on the card runs";
+    for (int t = 1001; t <= 1005; ++t) {
+        clock.Now = t;
+        CardGame.CheckHover();
+    }
+    EXPECT_EQ(Hand().size(), 3u);
+
+    // A rest that has played a card does not go on to the card sliding into
+    // its place.
+    ResetHover();
+    clock.Now = 2000;
+    Move(SevenHearts);
+    clock.Now = 2001;
+    EXPECT_TRUE(CardGame.CheckHover());
+    ASSERT_EQ(OnTheTable().back(), SevenHearts);
+    const std::vector<TCard> left = Hand();
+    Turn(gsAttack, 0, 1);
+    CardGame.HandleMouseMove(NineClubs, still.X, still.Y, TMoveSource::Reread);
+    clock.Now = 2005;
+    CardGame.CheckHover();
+    EXPECT_EQ(Hand(), left);
+    EXPECT_EQ(Count(efHodErr), 0) << "nobody tried the 9";
+
+    // The pointer moved onto it: now it is rested on (and refused, as the 9
+    // does not join the 7s).
+    Move(NineClubs, still);
+    clock.Now = 2006;
+    EXPECT_TRUE(CardGame.CheckHover());
+    EXPECT_EQ(Count(efHodErr), 1);
+}
+
+TEST_F(HumanMoves, ThePointerLeavingTheWindowEndsTheChoiceAndTheRests)
+{
+    AutoOnSelfFly = true;
+    struct Case {
+        const char* What;
+        int Card;
+        TPoint Where;
+    };
+    const Case cases[] = {
+        {"on an own card", SevenHearts, At(SevenHearts)},
+        {"on the discard pile", -1, OnDiscard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ResetHover();
+        clock.Now = 1000;
+        Move(c.Card, c.Where);
+        ASSERT_TRUE(CardGame.HoverCountdown().Running);
+        CardGame.HandleMouseMove(-1, c.Where.X, c.Where.Y, TMoveSource::Away);
+        EXPECT_EQ(table.ActiveCard, -1);
+        EXPECT_FALSE(CardGame.HoverCountdown().Running);
+        EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
+        clock.Now = 1010;
+        EXPECT_FALSE(CardGame.CheckHover());
+        EXPECT_EQ(Hand().size(), 3u);
+        EXPECT_FALSE(Gamers[0]->Passed);
+    }
+}
+
+TEST_F(HumanMoves, AKeyChoosesACardByTheRulesAndNeverStartsARest)
+{
+    // Fixture: 7 and 10 of diamonds covered on the table; the 7 of hearts
+    // may join, the 9 of clubs may not.
+    AutoOnSelfFly = true;
+    struct Case {
+        const char* What;
+        TCard Card;
+        bool Hint;
+        int Active;
+    };
+    const Case cases[] = {
+        {"a card that may go", SevenHearts, true, SevenHearts},
+        {"a card that may not go", NineClubs, true, -1},
+        {"any card with the hint off", NineClubs, false, NineClubs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        HintBySelecting = c.Hint;
+        table.SetHighlight(QueenSpades);
+        table.Cursor = TCursor::MultiDrag;  // the pointer rests on the deck
+        ResetHover();
+        clock.Now = 1000;
+        CardGame.HandleMouseMove(c.Card, OnDeck.X, OnDeck.Y, TMoveSource::Key);
+        EXPECT_EQ(table.ActiveCard, c.Active);
+        EXPECT_EQ(table.Cursor, TCursor::MultiDrag) << "the pointer's cursor stays";
+        clock.Now = 1010;
+        CardGame.CheckHover();
+        EXPECT_EQ(Hand().size(), 3u);
+        EXPECT_EQ(Count(efHodErr), 0) << "no rest tried the card";
+    }
+
+    // The pointer rests on the 7; a key chooses the queen: the rest would
+    // play a card that is no longer the one chosen, so it ends.
+    HintBySelecting = true;
+    ResetHover();
+    clock.Now = 2000;
+    Move(SevenHearts);
+    CardGame.HandleMouseMove(QueenSpades, At(SevenHearts).X, At(SevenHearts).Y, TMoveSource::Key);
+    EXPECT_FALSE(CardGame.HoverCountdown().Running);
+    clock.Now = 2005;
+    CardGame.CheckHover();
+    EXPECT_EQ(Hand().size(), 3u);
+}
+
+TEST_F(HumanMoves, AClickUsesUpTheRestRunningWhereItWasMade)
+{
+    // The player clicks where he rests and leaves the pointer there; when
+    // his turn at that spot comes again, the rest must not make the move
+    // once more for him.
+    AutoOnSelfFly = true;
+    MouseStopDelay = 2;
+    struct Case {
+        const char* What;
+        TGameState State;
+        int Card;
+        TPoint Where;
+    };
+    const Case cases[] = {
+        {"passing by the deck", gsAttack, -1, OnDeck},
+        {"passing the throw-in by the discard pile", gsThrowIn, -1, OnDiscard},
+        {"refused on an own card", gsAttack, NineClubs, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0), C(1, 1)}, {C(3, 5)}, {SevenDiamonds, TenDiamonds},
+             {C(2, 6)}, {}});
+        Turn(c.State, 0, 1);
+        CardGame.ThrowInLeft = 2;
+        ResetHover();
+        clock.Now = 1000;
+        const TPoint where = c.Card >= 0 ? At(static_cast<TCard>(c.Card)) : c.Where;
+        Move(c.Card, where);
+        clock.Now = 1001;
+        Click(c.Card, where);
+        const std::size_t soundsAfterClick = sounds.Played.size();
+        // His turn once more, the pointer still there.
+        Gamers[0]->Passed = false;
+        Turn(c.State, 0, 1);
+        clock.Now = 1003;
+        CardGame.CheckHover();
+        EXPECT_FALSE(Gamers[0]->Passed);
+        EXPECT_EQ(Hand().size(), 3u);
+        EXPECT_EQ(sounds.Played.size(), soundsAfterClick);
+        EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
+    }
+}
+
+TEST_F(HumanMoves, ARestOnACardOfTheHandInTheTableAreaIsARestOnThatCard)
+{
+    // A large hand reaches into the table's area: a click there on a card
+    // of the hand plays it, so a rest there never gives up or takes.
+    const TPoint insideTable{100, 200};
+    ASSERT_EQ(HitArea(insideTable.X, insideTable.Y), hTable);
+    enum TOutcome { Nothing, Covered };
+    struct Case {
+        const char* What;
+        TGameState State;
+        std::vector<TCard> Table;
+        TCard Card;
+        bool SelfFly;
+        TOutcome Outcome;
+    };
+    const std::vector<TCard> attacked{SevenDiamonds};
+    const std::vector<TCard> covered{SevenDiamonds, TenDiamonds};
+    const Case cases[] = {
+        {"defend, self rest off", gsDefend, attacked, QueenSpades, false, Nothing},
+        {"defend, self rest on: covers", gsDefend, attacked, QueenSpades, true, Covered},
+        {"decide, self rest off", gsDecide, covered, QueenSpades, false, Nothing},
+        {"decide, self rest on", gsDecide, covered, QueenSpades, true, Nothing},
+    };
+    MouseStopDelay = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lay({{SevenHearts, NineClubs, QueenSpades}, {C(1, 0), C(1, 1)}, {C(3, 5)}, c.Table, {}, {}});
+        Turn(c.State, 1, 0);
+        AutoOnSelfFly = c.SelfFly;
+        ResetHover();
+        clock.Now = 1000;
+        Move(c.Card, insideTable);
+        const THoverCountdown countdown = CardGame.HoverCountdown();
+        EXPECT_EQ(countdown.Running, c.Outcome == Covered);
+        if (countdown.Running) {
+            EXPECT_EQ(countdown.Click, TClick::PlayCard);
+            EXPECT_EQ(countdown.Card, c.Card);
+        }
+        clock.Now = 1001;
+        CardGame.CheckHover();
+        EXPECT_EQ(Hand().size(), c.Outcome == Covered ? 2u : 3u);
+        EXPECT_FALSE(Took);
+        EXPECT_EQ(CardGame.State, c.Outcome == Covered ? gsAttack : c.State);
+        EXPECT_EQ(Count(efHodErr), 0);
+    }
+}
+
 // ------------------------------------------------------------- re-sorting
 
 TEST_F(HumanMoves, ResortHumanSortsTheHandAgainDuringAGame)

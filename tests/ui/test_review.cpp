@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -13,12 +14,14 @@
 #include "game/untGame.h"
 #include "game/untMove.h"
 #include "settings/untOptions.h"
+#include "settings/untOptionsFile.h"
 #include "tests/ui/TableFixture.h"
 #include "ui/untGameLogDlg.h"
 #include "ui/untHoverRing.h"
 #include "ui/untLastBoutDlg.h"
 #include "ui/untMain.h"
 #include "ui/untRulesDlg.h"
+#include "ui/untTranslations.h"
 
 namespace {
 
@@ -72,6 +75,37 @@ protected:
         table->FlushTable();
         CardGame.MovePending = CardGame.ClickPending = false;
     }
+
+    // What a pass of the game loop makes of the records the window left:
+    // the move, then the click, then the rests.
+    static void Handle()
+    {
+        if (CardGame.MovePending) {
+            CardGame.HandleMouseMove(CardGame.MoveCardAt, CardGame.MoveX, CardGame.MoveY, CardGame.MoveSource);
+            CardGame.MovePending = false;
+        }
+        if (CardGame.ClickPending) {
+            CardGame.HandleClick(CardGame.ClickCardAt, CardGame.ClickX, CardGame.ClickY);
+            CardGame.ClickPending = false;
+        }
+        CardGame.CheckHover();
+    }
+
+    // The human adds to a covered table: only a 7 or a 10 may go.
+    void LayHumanAdds()
+    {
+        Lay({C(3, 1), C(1, 3), C(0, 6), C(3, 2)}, {C(2, 1), C(2, 4)});
+        CardGame.State = gsAttack;
+        Leader = Attacker = 0;
+        Defender = 1;
+    }
+
+    // A point of the card in client coordinates, where the pointer finds it.
+    QPoint OnCard(TCard card) const
+    {
+        const TPoint at = VisiblePointOf(card);
+        return {at.X + table->TableRect.Left, at.Y + table->TableRect.Top};
+    }
 };
 
 TEST_F(Review, TheKeysStandInForTheMouse)
@@ -91,6 +125,7 @@ TEST_F(Review, TheKeysStandInForTheMouse)
     EXPECT_FALSE(CardGame.MovePending) << "no game, no mouse";
 
     Lay({C(0, 0), C(1, 2), C(2, 3)}, {C(3, 4)});
+    HintBySelecting = false;  // every card may be framed
     const TGamer& hand = *Gamers[0];
     const struct {
         QAction* key;
@@ -103,7 +138,9 @@ TEST_F(Review, TheKeysStandInForTheMouse)
         CardGame.MovePending = false;
         step.key->trigger();
         EXPECT_TRUE(CardGame.MovePending);
-        EXPECT_EQ(CardGame.MoveCardAt, hand.Cards[step.position]) << "the mouse is on the card chosen";
+        EXPECT_EQ(CardGame.MoveCardAt, hand.Cards[step.position]) << "the engine hears of the card chosen";
+        Handle();
+        EXPECT_EQ(table->ActiveCard, hand.Cards[step.position]);
     }
     table->actPlayCard->trigger();
     EXPECT_TRUE(CardGame.ClickPending);
@@ -118,6 +155,156 @@ TEST_F(Review, TheKeysStandInForTheMouse)
     table->actTableKey->trigger();
     EXPECT_TRUE(CardGame.ClickPending);
     EXPECT_EQ(CardGame.ClickCardAt, C(3, 4)) << "the table's card";
+}
+
+TEST_F(Review, TheKeysFrameTheCardChosenAndNeverRestOnIt)
+{
+    // Resting on an own card plays it after a second, yet the keys walk the
+    // hand with the pointer away from the window: nothing is played until
+    // Enter, and every card the keys land on is framed, the dashed frame
+    // telling the one that may not go.
+    AutoOnSelfFly = true;
+    MouseStopDelay = 1;
+    AnimateSelecting = false;
+    LayHumanAdds();
+    const TGamer& hand = *Gamers[0];
+    const int count = hand.Count;
+    const QRgb frame = QColor(255, 0, 255).rgba();
+    clock.Now = 1000;
+    for (int position = 0; position < count; ++position) {
+        SCOPED_TRACE(position);
+        table->actNextCard->trigger();
+        Handle();
+        const TCard card = hand.Cards[position];
+        const bool mayGo = CardGame.HumanMayPlay(position);
+        EXPECT_EQ(table->ChosenCard, card);
+        EXPECT_EQ(table->ActiveCard, mayGo ? card : -1);
+        EXPECT_EQ(table->DashedCard, mayGo ? -1 : card);
+        const QImage& image = table->Pictures.Images[card];
+        EXPECT_EQ(image.pixel(0, 0), frame) << "framed either way";
+        const int gap = 4 * image.width() / CardWidth * 2;  // between the first two dashes
+        EXPECT_EQ(image.pixel(gap, 0) == frame, mayGo) << "a solid frame, or a dashed one";
+        for (int other = 0; other < count; ++other)
+            if (other != position)
+                EXPECT_NE(table->Pictures.Images[hand.Cards[other]].pixel(0, 0), frame) << "one card framed";
+        clock.Now += 5;
+        Handle();
+        EXPECT_EQ(hand.Count, count) << "no key rests on a card";
+        EXPECT_EQ(TableHolder->Count, 2);
+    }
+}
+
+TEST_F(Review, EnterPlaysOnlyTheFramedCard)
+{
+    AnimateSelecting = false;
+    LayHumanAdds();
+    const TGamer& hand = *Gamers[0];
+    table->actPlayCard->trigger();
+    EXPECT_FALSE(CardGame.ClickPending) << "nothing chosen, nothing played";
+
+    // To the seven of hearts, which may join the sevens on the table.
+    const TCard seven = C(3, 1);
+    for (int i = 0; i <= hand.IndexOf(seven); ++i) {
+        table->actNextCard->trigger();
+        Handle();
+    }
+    ASSERT_EQ(table->ActiveCard, seven);
+    table->actPlayCard->trigger();
+    Handle();
+    EXPECT_EQ(TableHolder->Cards[TableHolder->Count - 1], seven);
+    EXPECT_LT(hand.IndexOf(seven), 0);
+
+    // The hand has closed up: the card that slid into the seven's place is
+    // not chosen, and Enter does nothing until a card is.
+    CardGame.State = gsAttack;
+    Attacker = 0;
+    Defender = 1;
+    while (table->Animator.Busy())
+        table->AnimTimerTimer();
+    Handle();
+    table->actPlayCard->trigger();
+    EXPECT_FALSE(CardGame.ClickPending);
+    table->actNextCard->trigger();
+    Handle();
+    EXPECT_EQ(table->ChosenCard, hand.Cards[0]) << "the walk starts afresh";
+}
+
+TEST_F(Review, ThePointerAndTheKeysMakeOneChoice)
+{
+    AnimateSelecting = false;
+    LayHumanAdds();
+    const TGamer& hand = *Gamers[0];
+    const QPoint second = OnCard(hand.Cards[1]);
+    table->FormMouseMove(second.x(), second.y());
+    Handle();
+    EXPECT_EQ(table->ChosenCard, hand.Cards[1]);
+    table->actNextCard->trigger();
+    Handle();
+    EXPECT_EQ(table->ChosenCard, hand.Cards[2]) << "on from the card under the pointer";
+
+    // The pointer moves onto another card: that one is chosen now, and the
+    // keys' dashed frame is gone.
+    const QPoint first = OnCard(hand.Cards[0]);
+    table->FormMouseMove(first.x(), first.y());
+    Handle();
+    EXPECT_EQ(table->ChosenCard, hand.Cards[0]);
+    EXPECT_EQ(table->DashedCard, -1);
+    table->actPrevCard->trigger();
+    Handle();
+    EXPECT_EQ(table->ChosenCard, hand.Cards[0]) << "the first card has none before it";
+}
+
+TEST_F(Review, LeavingTheWindowLeavesNobodyAtTheMouse)
+{
+    // The pointer rests on a card that may go, with resting on own cards on;
+    // it leaves the window before the second is out.
+    AutoOnSelfFly = true;
+    MouseStopDelay = 1;
+    AnimateSelecting = false;
+    LayHumanAdds();
+    const TCard seven = C(3, 1);
+    const TGamer& hand = *Gamers[0];
+    clock.Now = 1000;
+    const QPoint over = OnCard(seven);
+    table->FormMouseMove(over.x(), over.y());
+    Handle();
+    ASSERT_EQ(table->ActiveCard, seven);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(table->centralWidget(), &leave);
+    Handle();
+    EXPECT_EQ(table->ActiveCard, -1) << "no frame stays behind";
+    EXPECT_NE(table->Pictures.Images[seven].pixel(0, 0), QColor(255, 0, 255).rgba());
+    // Cards go on flying under the place the pointer left: nobody is there.
+    table->AnimTimerTimer();
+    EXPECT_FALSE(CardGame.MovePending);
+    clock.Now = 1010;
+    Handle();
+    EXPECT_GE(hand.IndexOf(seven), 0) << "nothing is played by itself";
+    EXPECT_EQ(TableHolder->Count, 2);
+}
+
+TEST_F(Review, TheStatusLineTakesTheNewLanguageAtOnce)
+{
+    struct TSpokenAgain {
+        ~TSpokenAgain() { ForgetLanguage(); }
+    } spokenAgain;
+    LayHumanAdds();
+    Seats[1].Name = "Fox";
+    const QLabel* status = table->SBPanels[1];
+    const struct {
+        const char* language;
+        const char* text;
+    } steps[] = {{"en", "You attack Fox"}, {"ru", "Ты ходишь к игроку Fox"}, {"en", "You attack Fox"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.language);
+        Language = step.language;
+        CardGame.FollowOptions({});
+        EXPECT_EQ(status->text().toStdString(), step.text);
+        // The window hears of the language through its events: it stays.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(status->text().toStdString(), step.text);
+    }
 }
 
 TEST_F(Review, BadgesCountTheCardsOfTheComputersTheDeckAndTheDiscardPile)
