@@ -1,5 +1,7 @@
 #include "game/untHeadlessTable.h"
 
+#include "game/untGame.h"
+
 void THeadlessTable::SetCardPlace(TCard card, std::uint16_t flags, const TRect& place, std::uint8_t holder)
 {
     TCardSprite& sprite = CardSprites.at(card);
@@ -50,4 +52,14 @@ void THeadlessTable::ProcessMessages()
 {
     if (OnProcessMessages)
         OnProcessMessages();
+}
+
+void THeadlessTable::MoveMade(const TMove& move)
+{
+    Moves.push_back(move);
+    if (++GameMoves <= MoveBound || MoveBound <= 0 || !OverBound.empty())
+        return;
+    OverBound = "the game did not end within " + std::to_string(MoveBound) + " moves (move " +
+                std::to_string(GameMoves) + " was " + MoveText(move) + "); it was stopped as an abort stops it";
+    CardGame.Aborted = true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -52,6 +53,14 @@ public:
     // Every move the engine reported, in order; a test clears it as it likes.
     std::vector<TMove> Moves;
 
+    // A game that goes on past this many moves is stopped as the user's
+    // abort stops it, and OverBound tells which: a fault in the rules that
+    // keeps a game from ending must fail a test, not hang it. Far above any
+    // game dealt from one deck; 0 for no bound.
+    std::int64_t MoveBound = 5000;
+    std::string OverBound;  // empty while every game kept within the bound
+    std::int64_t GameMoves = 0;  // moves of the game in progress
+
     // Runs whenever the engine lets window events be processed; a test or
     // tool feeds its mouse records and requests from here.
     std::function<void()> OnProcessMessages;
@@ -78,7 +87,8 @@ public:
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
     void KeepRecords() override { ++RecordsKept; }
-    void MoveMade(const TMove& move) override { Moves.push_back(move); }
+    void MoveMade(const TMove& move) override;
+    void GameStarted() override { GameMoves = 0; }
     void ProcessMessages() override;
     void WaitForEvents(int) override { ProcessMessages(); }
 };

@@ -1,12 +1,14 @@
 // A person playing at the real table window: now and then, when it is his
 // turn, one click sent as mouse events, on the first card he may play, else
 // on the deck (to pass, or to send a covered table away) or on the table's
-// last card (to give up). Shared by the window's tests and benchmarks.
+// last card (to give up). Shared by the window's tests and benchmarks. A game
+// that does not end within a bound is stopped.
 #pragma once
 
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
+#include <string>
 
 #include "game/untGame.h"
 #include "ui/untMain.h"
@@ -16,25 +18,24 @@ public:
     explicit TWindowPerson(TCardTable& table, int intervalMs = 3) : Table(table)
     {
         Timer.setInterval(intervalMs);
-        QObject::connect(&Timer, &QTimer::timeout, [this] { ClickIfHisTurn(); });
-        // A game that never ends must not hang a test: it is stopped after
-        // a few minutes, by a timer that dies with the person.
-        Deadline.setSingleShot(true);
-        QObject::connect(&Deadline, &QTimer::timeout, [] { CardGame.Aborted = true; });
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            StopAtTheBound();
+            ClickIfHisTurn();
+        });
     }
 
-    void Start()
-    {
-        Timer.start();
-        Deadline.start(180000);
-    }
-    void Stop()
-    {
-        Timer.stop();
-        Deadline.stop();
-    }
+    void Start() { Timer.start(); }
+    void Stop() { Timer.stop(); }
 
     int Clicks = 0;
+
+    // A game that never ends must not hang a test: one whose log has grown
+    // past this many lines is stopped as the user's abort stops it, and
+    // OverBound says so. Every move adds a line to the log, but for the
+    // cards taken or dealt in a row, which share one; a game dealt from one
+    // deck stays far below it.
+    std::size_t LineBound = 5000;
+    std::string OverBound;  // empty while the game kept within the bound
 
 private:
     // A point of the card that the mouse would hit, in client coordinates.
@@ -77,7 +78,16 @@ private:
         ++Clicks;
     }
 
+    void StopAtTheBound()
+    {
+        const std::size_t lines = Table.GameLog.Lines().size();
+        if (!GameRunning || lines <= LineBound || !OverBound.empty())
+            return;
+        OverBound = "the game did not end within " + std::to_string(LineBound) + " lines of its log (the last: " +
+                    Table.GameLog.Lines().back() + "); it was stopped as an abort stops it";
+        CardGame.Aborted = true;
+    }
+
     TCardTable& Table;
     QTimer Timer;
-    QTimer Deadline;
 };

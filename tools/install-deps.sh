@@ -9,7 +9,7 @@ apt-get install -y --no-install-recommends \
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-translations-l10n \
     libgtest-dev libgmock-dev libbenchmark-dev \
     libsodium-dev \
-    clang-14 libclang-rt-14-dev \
+    clang-14 libclang-rt-14-dev ninja-build \
     xvfb xauth xdotool imagemagick fonts-dejavu-core fonts-liberation \
     python3 python3-gi gir1.2-atspi-2.0 at-spi2-core dbus \
     desktop-file-utils appstream lintian \

@@ -148,6 +148,10 @@ bool TSimulator::Run(std::int64_t games)
         CardGame.Finish();
         if (!GameCounted)
             Violation("the engine stopped the game by itself");
+        // A game stopped before its end is recorded too, to be replayed up
+        // to where it stopped.
+        if (Options.Record && !Recorded)
+            WriteRecord(TGameEnd::Unfinished);
     }
     if (Options.Trace)
         FlushTrace();
@@ -158,6 +162,8 @@ void TSimulator::PrepareGame()
 {
     GameNumber = Options.FirstGame + Totals.Games;
     GameCounted = false;
+    Stopped = false;
+    Recorded = false;
     IdleCalls = 0;
     MoveCount = 0;
     GameMoves.clear();
@@ -179,7 +185,7 @@ void TSimulator::PrepareGame()
     }
 }
 
-std::string TSimulator::ReplayArguments() const
+std::string TSimulator::ReplayArguments(bool withCap) const
 {
     std::string arguments = "--seed " + std::to_string(Options.Seed) + " --policy " + PolicyName(Options.Policy) +
                             " --first-game " + std::to_string(GameNumber) + " --loser " +
@@ -189,7 +195,7 @@ std::string TSimulator::ReplayArguments() const
         arguments += " --cards " + std::to_string(Options.Cards);
     if (Options.Portion != 3)
         arguments += " --portion " + std::to_string(Options.Portion);
-    if (Options.MaxMoves != 5000)
+    if (withCap && !Options.Expected && Options.MaxMoves != TSimOptions().MaxMoves)
         arguments += " --max-moves " + std::to_string(Options.MaxMoves);
     bool searches = false;
     for (int seat = 1; seat <= 2; ++seat) {
@@ -205,6 +211,8 @@ std::string TSimulator::ReplayArguments() const
         if (Options.Budget.Iterations != standard.Iterations)
             arguments += " --iterations " + std::to_string(Options.Budget.Iterations);
     }
+    if (!Checker.Shuffled)
+        return arguments;  // stopped before its deck was shuffled
     arguments += " --deck ";
     for (int i = 0; i < CardCount; ++i) {
         if (i > 0)
@@ -218,7 +226,7 @@ void TSimulator::StateShown()
 {
     ++Steps;
     IdleCalls = 0;
-    if (!Totals.Violation.empty())
+    if (!Totals.Violation.empty() || Stopped)
         return;
     const bool shuffled = Checker.Shuffled;
     if (!Checker.StateShown()) {
@@ -245,9 +253,19 @@ void TSimulator::StateShown()
 
 void TSimulator::MoveMade(const TMove& move)
 {
-    ++MoveCount;
-    if (!Totals.Violation.empty())
+    if (!Totals.Violation.empty() || Stopped)
         return;
+    // An endless round of bouts, which the rules allow, is stopped at the
+    // first move past the cap; the replay of one at the first move past its
+    // record. Neither that move nor any after it counts.
+    const bool stop = Replaying() ? Options.Expected->End == TGameEnd::Unfinished &&
+                                        MoveCount >= static_cast<std::int64_t>(Options.Expected->Moves.size())
+                                  : MoveCount >= Options.MaxMoves;
+    if (stop) {
+        Stop(!Replaying());
+        return;
+    }
+    ++MoveCount;
     if (Options.Record)
         GameMoves.push_back(move);
     if (Options.Trace) {
@@ -264,15 +282,14 @@ void TSimulator::MoveMade(const TMove& move)
     }
     if (Options.CheckCompact)
         Compact.MoveMade(move);
-    if (Options.Expected && GameNumber == Options.FirstGame) {
-        const std::vector<TMove>& expected = *Options.Expected;
+    if (Replaying()) {
+        const std::vector<TMove>& expected = Options.Expected->Moves;
         const auto index = static_cast<std::size_t>(MoveCount - 1);
         if (index >= expected.size())
-            Violation("move " + std::to_string(MoveCount) + " is " + MoveText(move) + ", the record ended after " +
-                      std::to_string(expected.size()) + " moves");
+            Violation("made " + MoveText(move) + " where the record has ended (" + EndText(Options.Expected->End) +
+                      ")");
         else if (!(expected[index] == move))
-            Violation("move " + std::to_string(MoveCount) + " is " + MoveText(move) + ", the record says " +
-                      MoveText(expected[index]));
+            Violation("made " + MoveText(move) + ", the record says " + MoveText(expected[index]));
     }
 }
 
@@ -290,17 +307,6 @@ void TSimulator::OnEvents()
         return;
     if (++IdleCalls > StallLimit) {
         Violation("the engine's loop went round " + std::to_string(StallLimit) + " times without a move");
-        return;
-    }
-    if (Checker.Moves > Options.MaxMoves) {
-        // An endless round of bouts; the rules allow it. Stop the game and
-        // leave what replays it.
-        ++Totals.Games;
-        ++Totals.Unfinished;
-        GameCounted = true;
-        Print("unfinished: game " + std::to_string(GameNumber) + " stopped after " +
-              std::to_string(Checker.Moves) + " moves; replay with --games 1 " + ReplayArguments());
-        CardGame.Aborted = true;
         return;
     }
     if (!Mouse.OnEvents(Steps)) {
@@ -340,26 +346,51 @@ void TSimulator::GameFinished()
     else
         ++Totals.Draws;
     Totals.Bouts += Checker.Bouts;
-    Totals.Moves += Checker.Moves;
-    if (Options.Expected && GameNumber == Options.FirstGame &&
-        static_cast<std::size_t>(MoveCount) != Options.Expected->size())
-        Violation("the game ended after " + std::to_string(MoveCount) + " moves, the record holds " +
-                  std::to_string(Options.Expected->size()));
+    Totals.Moves += MoveCount;
+    const TGameEnd end = FinishedEnd(Loser);
+    if (Replaying())
+        CompareEnd(end);
     if (Options.Record)
-        WriteRecord();
+        WriteRecord(end);
     if (Options.Trace) {
         FlushTrace();
         Print(Loser <= hRight ? "loser: " + std::to_string(Loser) : std::string("draw"));
     }
 }
 
-void TSimulator::WriteRecord()
+void TSimulator::Stop(bool notice)
 {
-    std::string text = "game: " + ReplayArguments() + "\n";
+    ++Totals.Games;
+    ++Totals.Unfinished;
+    GameCounted = true;
+    Stopped = true;
+    if (notice)
+        Print("unfinished: game " + std::to_string(GameNumber) + " stopped after move " + std::to_string(MoveCount) +
+              "; replay with --games 1 " + ReplayArguments());
+    CardGame.Aborted = true;
+}
+
+void TSimulator::CompareEnd(TGameEnd end)
+{
+    const TRecordedGame& expected = *Options.Expected;
+    if (static_cast<std::size_t>(MoveCount) < expected.Moves.size())
+        Violation("the game ended (" + EndText(end) + "), the record goes on with " +
+                  MoveText(expected.Moves[static_cast<std::size_t>(MoveCount)]));
+    else if (expected.End == TGameEnd::Unfinished)
+        Violation("the game ended (" + EndText(end) + "), the record says it was stopped here");
+    else if (expected.End != TGameEnd::Unstated && expected.End != end)
+        Violation("the game ended (" + EndText(end) + "), the record says " + EndText(expected.End));
+}
+
+void TSimulator::WriteRecord(TGameEnd end)
+{
+    Recorded = true;
+    std::string text = "game: " + ReplayArguments(false) + "\n";
     for (const TMove& move : GameMoves) {
         text += MoveText(move);
         text += '\n';
     }
+    text += "end: " + EndText(end) + "\n";
     std::fputs(text.c_str(), Options.Record);
 }
 
@@ -369,8 +400,9 @@ void TSimulator::Violation(const std::string& what)
         return;
     if (Options.Trace)
         FlushTrace();
-    Totals.Violation = "seed " + std::to_string(Options.Seed) + ", game " + std::to_string(GameNumber) +
-                       ", move " + std::to_string(Checker.Moves) + ": " + what;
+    Totals.Violation = "seed " + std::to_string(Options.Seed) + ", game " + std::to_string(GameNumber) + ", " +
+                       (MoveCount > 0 ? "move " + std::to_string(MoveCount) : std::string("before the first move")) +
+                       ": " + what;
     if (Checker.Shuffled)
         Totals.Violation += "\nreplay with --games 1 " + ReplayArguments();
     // Unwind the game; nothing more is checked or played.
@@ -390,42 +422,4 @@ void TSimulator::Print(const std::string& line)
         return;
     std::fputs(line.c_str(), Options.Out);
     std::fputc('\n', Options.Out);
-}
-
-bool ReadRecord(std::FILE* file, std::vector<TRecordedGame>& games, std::string& problem)
-{
-    std::string line;
-    int lineNumber = 0;
-    auto takeLine = [&]() -> bool {
-        line.clear();
-        int c = 0;
-        while ((c = std::fgetc(file)) != EOF && c != '\n')
-            line += static_cast<char>(c);
-        if (c == EOF && line.empty())
-            return false;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        ++lineNumber;
-        return true;
-    };
-    while (takeLine()) {
-        if (line.empty())
-            continue;
-        if (line.rfind("game: ", 0) == 0) {
-            games.push_back({line.substr(6), {}});
-            continue;
-        }
-        const auto move = ParseMove(line);
-        if (games.empty() || !move) {
-            problem = "line " + std::to_string(lineNumber) + ": \"" + line + "\" is " +
-                      (games.empty() ? "before the first \"game: \" line" : "not a move");
-            return false;
-        }
-        games.back().Moves.push_back(*move);
-    }
-    if (games.empty()) {
-        problem = "no game in the record";
-        return false;
-    }
-    return true;
 }

@@ -23,6 +23,7 @@
 #include "game/untRandom.h"
 #include "support/sim/untCompactCheck.h"
 #include "support/sim/untGameChecker.h"
+#include "support/sim/untRecord.h"
 #include "support/sim/untSeatMouse.h"
 #include "support/sim/untSimTable.h"
 
@@ -36,7 +37,9 @@ struct TSimOptions {
     // sequences of each game. Together with Deck they replay one game.
     std::uint8_t LoserBefore = 255;
     std::int64_t FirstGame = 1;
-    std::int64_t MaxMoves = 5000;  // a game still running after this many moves is stopped
+    // A game is stopped at the first move past this many: an endless round
+    // of bouts, which the rules allow.
+    std::int64_t MaxMoves = 5000;
     int Cards = 6;                 // mGamerCard
     int Portion = 3;               // ZaRazStart
     bool Check = true;             // check every move against the rules
@@ -44,12 +47,15 @@ struct TSimOptions {
     // Where the trace and the notices of stopped games go; nullptr for none.
     std::FILE* Out = nullptr;
     bool Trace = false;  // every debug log line, the trump, each move ("move: ...") and each result
-    // Where each finished game is written as a record (see WriteRecord);
-    // nullptr for none.
+    // Where each game, finished or stopped, is written as a record (see
+    // untRecord.h); nullptr for none.
     std::FILE* Record = nullptr;
-    // The moves the first game must make, for a replay; a different move, or
-    // a game that ends early or late, breaks the run like a broken rule.
-    const std::vector<TMove>* Expected = nullptr;
+    // The recorded game the first game must replay: every move as recorded,
+    // and the same end. A different move, a game that ends where the record
+    // goes on or goes on where it ends, or another result breaks the run
+    // like a broken rule; a game recorded as unfinished is stopped where its
+    // record ends. MaxMoves does not stop it.
+    const TRecordedGame* Expected = nullptr;
     // The computer seats' levels (ailEasy, ailNormal, ailStrong); -1 plays
     // the setting, which a simulator leaves at its default, the players' own
     // decisions.
@@ -69,7 +75,7 @@ struct TSimResult {
     std::int64_t Draws = 0;
     std::int64_t Unfinished = 0;
     std::int64_t Bouts = 0;  // of finished games
-    std::int64_t Moves = 0;  // of finished games
+    std::int64_t Moves = 0;  // of finished games, as recorded
     // Empty while every rule held; else where and what went wrong.
     std::string Violation;
     // The time of each computer decision in milliseconds, by level, when
@@ -102,21 +108,31 @@ private:
     std::int64_t Target = 0;     // games to have played when Run returns
     std::int64_t GameNumber = 0; // of the game in progress
     bool GameCounted = false;    // its result is already in the totals
+    // Stopped before its end: its later moves are neither recorded nor
+    // compared nor counted.
+    bool Stopped = false;
+    bool Recorded = false;        // its record is written
     std::vector<TMove> GameMoves; // of the game in progress, when recorded
-    std::int64_t MoveCount = 0;  // moves made in the game in progress
+    // Moves made in the game in progress: the number of the last one, as the
+    // trace and the record count them and every message names them.
+    std::int64_t MoveCount = 0;
     std::int64_t Steps = 0;      // states shown, over the whole run
     std::int64_t IdleCalls = 0;  // event passes since the last state shown
 
     void PrepareGame();
-    // The command line arguments that replay the game in progress.
-    std::string ReplayArguments() const;
+    bool Replaying() const { return Options.Expected && GameNumber == Options.FirstGame; }
+    // The command line arguments that replay the game in progress; a record
+    // leaves the move cap out, as its end line says where the game stopped.
+    std::string ReplayArguments(bool withCap = true) const;
     void StateShown() override;
     void MoveMade(const TMove& move) override;
     void ComputerDecided(int seat, int level, double milliseconds) override;
     void OnEvents();
     TModalResult Answer(const TShownMessage& message);
+    void Stop(bool notice);
     void GameFinished();
-    void WriteRecord();
+    void CompareEnd(TGameEnd end);
+    void WriteRecord(TGameEnd end);
     void Violation(const std::string& what);
     void FlushTrace();
     void Print(const std::string& line);
@@ -129,15 +145,3 @@ const char* PolicyName(TSeatPolicy policy);
 // and back; a level that is not set (-1) is named "normal".
 std::optional<int> LevelFromName(const std::string& name);
 const char* LevelName(int level);
-
-// A recorded game: the line "game: " and the arguments that replay it (its
-// seed, policy, number, the loser before it and its deck), then one line per
-// move in the form of MoveText ("1 lead 18", "0 pass -"). A file holds one
-// or more games.
-struct TRecordedGame {
-    std::string Arguments;
-    std::vector<TMove> Moves;
-};
-// Reads the games of a record; false with the line number and what is wrong
-// in `problem`.
-bool ReadRecord(std::FILE* file, std::vector<TRecordedGame>& games, std::string& problem);

@@ -1,6 +1,7 @@
 // A headless table with everything the engine touches put back afterwards:
 // the window, the sound, the random generator, the clock, the settings, the
-// records and the shared card state. Decks can be fixed card by card.
+// records and the shared card state. Decks can be fixed card by card. A game
+// that does not end within the table's move bound fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,11 +42,20 @@ protected:
 
     void TearDown() override
     {
+        ExpectWithinMoveBound(table);
         ResetProgramState();
         CardTable = nullptr;
         SetSoundPlayer(nullptr);
         SetRandomSource(nullptr);
         SetClock(nullptr);
+    }
+
+    // Every headless table stops a game at its move bound; a test whose game
+    // was stopped there fails, saying so, whatever else it checks. A fixture
+    // that plays on a table of its own checks that one too.
+    static void ExpectWithinMoveBound(const THeadlessTable& played)
+    {
+        EXPECT_TRUE(played.OverBound.empty()) << played.OverBound;
     }
 
     // The next shuffle gives this deck: bottom (trump) card first.

@@ -255,6 +255,11 @@ protected:
         Seats[1].Name = "Бивис";
         Seats[2].Name = "Батхед";
     }
+    void TearDown() override
+    {
+        ExpectWithinMoveBound(logTable);
+        EngineTest::TearDown();
+    }
     const std::vector<std::string>& Lines() const { return logTable.Log.Lines(); }
 };
 

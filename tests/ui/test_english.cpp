@@ -199,6 +199,7 @@ TEST_F(English, EveryWindowAndDialogSpeaksEnglish)
     table.actNewGameExecute();
     sampler.stop();
     person.Stop();
+    EXPECT_EQ(person.OverBound, "");
     ASSERT_GE(messages.size(), 2u) << "who leads, and the end of the game";
     CollectTexts(&table, texts);
     for (QMenu* menu : table.menuBar()->findChildren<QMenu*>())

@@ -4,6 +4,10 @@
 // whether to play again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/untGame.h"
 #include "game/untProgramState.h"
 #include "game/untRandom.h"
@@ -72,6 +76,45 @@ TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
     EXPECT_EQ(CardGame.State, gsOver);
     EXPECT_TRUE(table.M1->isVisible()) << "the title shows after the game";
     person.Stop();
+    EXPECT_EQ(person.OverBound, "");
+}
+
+// The person's bound on a game, which keeps a fault in the rules from hanging
+// the window's tests: a game whose log outgrows it is stopped as an abort
+// stops it, before the question, and the person says where.
+TEST(WindowGame, AGameLongerThanThePersonsBoundIsStopped)
+{
+    ResetProgramState();
+    TopOnStart = false;
+    AnimateMoving = false;
+    AnimatePerevorot = false;
+    AnimateSelecting = false;
+    SoundEnabled = false;
+    FrameTime = 2;
+
+    TTempFolder folder;
+    TCardTable table;
+    table.Settings = {folder.File("kavenda3.INI"), ""};
+    ASSERT_TRUE(table.FormShow());
+    RandSeed(20261213);
+    table.show();
+    Seats[0].Name = "Тестер";
+    std::vector<std::string> captions;
+    table.MessageBoxHook = [&](const std::string&, const std::string& caption, TMsgIcon, TMsgButtons) {
+        captions.push_back(caption);
+        return caption == "Игра завершена" ? TModalResult::No : TModalResult::Ok;
+    };
+    TWindowPerson person(table);
+    person.LineBound = 5;
+    person.Start();
+    table.actNewGameExecute();
+    person.Stop();
+
+    EXPECT_EQ(std::count(captions.begin(), captions.end(), "Игра завершена"), 0) << "stopped before its end";
+    EXPECT_FALSE(GameRunning);
+    ASSERT_GT(table.GameLog.Lines().size(), 5u);
+    EXPECT_EQ(person.OverBound.rfind("the game did not end within 5 lines of its log (the last: ", 0), 0u)
+        << person.OverBound;
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 // move against the rules and reports the results. Seat 0 is played through
 // the mouse by a policy; seats 1 and 2 are the computer players.
 //
-// Exit codes: 0 all games played and every rule held, 1 a rule was broken
+// Exit codes: 0 all games played and every rule held (or, with --replay,
+// every game replayed as recorded), 1 a rule was broken or a replay differs
 // (the seed, the game and the move are printed, with the arguments that
-// replay the game), 2 bad arguments.
+// replay the game), 2 bad arguments or a bad record, 3 a record that cannot
+// be replayed (its decisions depended on time).
 #include <algorithm>
 #include <chrono>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/untFixedDeck.h"
 #include "settings/untOptions.h"
+#include "support/sim/untReplay.h"
+#include "support/sim/untSimArguments.h"
 #include "support/sim/untSimulator.h"
 
 namespace {
@@ -67,10 +69,11 @@ constexpr const char* Usage =
     "  --loser L       the loser of the game before the first (default none)\n"
     "  --first-game N  the number of the first game (default 1); with --loser and --deck it\n"
     "                  replays one game of a longer run\n"
-    "  --record FILE   write every finished game to FILE: a line \"game: \" with the arguments\n"
-    "                  that replay it, then one line per move: seat, kind, card number or -\n"
-    "  --replay FILE   play the games of a record again and check that every move is the one\n"
-    "                  recorded; exit 1 at the first that is not\n"
+    "  --record FILE   write every game to FILE: a line \"game: \" with the options that play it\n"
+    "                  again, one line per move (seat, kind, card number or -), and a line\n"
+    "                  \"end: \" with its end (loser 0, 1 or 2, draw, or unfinished when stopped)\n"
+    "  --replay FILE   play the games of a record again and check every move and every end;\n"
+    "                  exit 1 at the first that differs, 3 when a game searched by time\n"
     "  --seat1 LEVEL   the left computer player's level: easy (a beginner who slips now and then),\n"
     "                  normal (the players' own decisions, the default) or strong (searches)\n"
     "  --seat2 LEVEL   the right computer player's level, likewise\n"
@@ -86,54 +89,16 @@ constexpr const char* Usage =
     std::exit(2);
 }
 
-template <typename T>
-T Number(std::string_view option, std::string_view text, T lowest, T highest)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
-        BadArguments(std::string(option) + " wants a whole number from " + std::to_string(lowest) + " to " +
-                     std::to_string(highest) + ", not \"" + std::string(text) + "\"");
-    return value;
-}
-
-std::array<TCard, CardCount> ParseDeck(std::string_view text)
-{
-    std::array<TCard, CardCount> deck{};
-    int n = 0;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        const std::string_view item = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        if (n == CardCount)
-            BadArguments("--deck holds more than 36 cards");
-        int card = -1;
-        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), card);
-        if (error != std::errc() || end != item.data() + item.size() || card < 0 || card >= CardCount)
-            BadArguments("--deck: \"" + std::string(item) + "\" is not a card 0..35");
-        deck[n++] = static_cast<TCard>(card);
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
-    if (n != CardCount)
-        BadArguments("--deck holds " + std::to_string(n) + " cards, not 36");
-    if (!IsWholeDeck(deck))
-        BadArguments("--deck is not a permutation of the cards 0..35: a card is missing or repeated");
-    return deck;
-}
-
 struct TArguments {
     TSimOptions Options;
     std::int64_t Games = 1000;
     std::string RecordPath, ReplayPath;
 };
 
-// Reads the options into `arguments`; a record's header line is read the same way.
+// Reads the command line into `arguments`.
 void ParseArguments(const std::vector<std::string_view>& args, TArguments& arguments)
 {
     TSimOptions& options = arguments.Options;
-    std::int64_t& games = arguments.Games;
     const int argc = static_cast<int>(args.size());
     for (int i = 0; i < argc; ++i) {
         const std::string_view option = args[i];
@@ -149,106 +114,39 @@ void ParseArguments(const std::vector<std::string_view>& args, TArguments& argum
             options.CheckCompact = true;
             continue;
         }
-        static constexpr std::string_view valued[] = {"--games",   "--seed",  "--policy",     "--deck",
-                                                      "--max-moves", "--cards", "--portion",    "--loser",
-                                                      "--first-game", "--record", "--replay",   "--seat1",
-                                                      "--seat2", "--think-ms", "--iterations"};
-        if (std::find(std::begin(valued), std::end(valued), option) == std::end(valued))
+        static constexpr std::string_view valued[] = {"--games", "--max-moves", "--record", "--replay"};
+        if (!IsGameOption(option) && std::find(std::begin(valued), std::end(valued), option) == std::end(valued))
             BadArguments("unknown option " + std::string(option));
         if (i + 1 >= argc)
             BadArguments("missing value after " + std::string(option));
         const std::string_view value = args[++i];
-        constexpr auto intMax = std::numeric_limits<int>::max();
-        constexpr auto intMin = std::numeric_limits<int>::min();
         constexpr auto int64Max = std::numeric_limits<std::int64_t>::max();
-        if (option == "--games") {
-            games = Number<std::int64_t>(option, value, 0, int64Max);
-        } else if (option == "--seed") {
-            options.Seed = Number<std::uint64_t>(option, value, 0, std::numeric_limits<std::uint64_t>::max());
-        } else if (option == "--policy") {
-            const auto policy = PolicyFromName(std::string(value));
-            if (!policy)
-                BadArguments("--policy is first, random or ai, not \"" + std::string(value) + "\"");
-            options.Policy = *policy;
-        } else if (option == "--deck") {
-            options.Deck = ParseDeck(value);
-        } else if (option == "--max-moves") {
-            options.MaxMoves = Number<std::int64_t>(option, value, 1, int64Max);
-        } else if (option == "--cards") {
-            options.Cards = Number<int>(option, value, intMin, intMax);
-        } else if (option == "--portion") {
-            options.Portion = Number<int>(option, value, intMin, intMax);
-        } else if (option == "--loser") {
-            options.LoserBefore = value == "none" ? 255 : static_cast<std::uint8_t>(Number<int>(option, value, 0, 2));
-        } else if (option == "--first-game") {
-            options.FirstGame = Number<std::int64_t>(option, value, 1, int64Max / 4);
-        } else if (option == "--record") {
+        std::string problem;
+        if (option == "--games")
+            problem = ReadNumber<std::int64_t>(option, value, 0, int64Max, arguments.Games);
+        else if (option == "--max-moves")
+            problem = ReadNumber<std::int64_t>(option, value, 1, int64Max, options.MaxMoves);
+        else if (option == "--record")
             arguments.RecordPath = value;
-        } else if (option == "--replay") {
+        else if (option == "--replay")
             arguments.ReplayPath = value;
-        } else if (option == "--seat1" || option == "--seat2") {
-            const auto level = LevelFromName(std::string(value));
-            if (!level)
-                BadArguments(std::string(option) + " is easy, normal or strong, not \"" + std::string(value) + "\"");
-            options.SeatLevels[option == "--seat1" ? 1 : 2] = static_cast<std::int8_t>(*level);
-        } else if (option == "--think-ms") {
-            options.Budget.Milliseconds = Number<std::int32_t>(option, value, 0, 3'600'000);
-        } else if (option == "--iterations") {
-            options.Budget.Iterations = Number<std::int32_t>(option, value, 0, intMax);
-        }
+        else
+            problem = ReadGameOption(option, value, options);
+        if (!problem.empty())
+            BadArguments(problem);
     }
 }
 
-std::vector<std::string_view> Words(std::string_view text)
+// Plays the games of the record again, each on its own.
+int Replay(const TArguments& arguments)
 {
-    std::vector<std::string_view> words;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t blank = text.find(' ', start);
-        const std::size_t end = blank == std::string_view::npos ? text.size() : blank;
-        if (end > start)
-            words.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return words;
-}
-
-// Plays the games of the record at `path` again, each on its own.
-int Replay(const TArguments& base)
-{
-    std::FILE* file = std::fopen(base.ReplayPath.c_str(), "rb");
-    if (!file)
-        BadArguments("--replay: cannot read " + base.ReplayPath);
-    std::vector<TRecordedGame> recorded;
-    std::string problem;
-    const bool read = ReadRecord(file, recorded, problem);
-    std::fclose(file);
-    if (!read) {
-        std::fprintf(stderr, "kavenda3-sim: %s: %s\n", base.ReplayPath.c_str(), problem.c_str());
-        return 2;
-    }
-    std::int64_t moves = 0;
-    for (const TRecordedGame& game : recorded) {
-        TArguments arguments;
-        arguments.Options.Out = stdout;
-        arguments.Options.Trace = base.Options.Trace;
-        ParseArguments(Words(game.Arguments), arguments);
-        arguments.Options.Expected = &game.Moves;
-        const bool ok = [&] {
-            TSimulator simulator(arguments.Options);
-            const bool played = simulator.Run(1);
-            if (!played)
-                std::fprintf(stderr, "replay differs: %s\n", simulator.Result().Violation.c_str());
-            return played;
-        }();
-        std::fflush(stdout);
-        if (!ok)
-            return 1;
-        moves += static_cast<std::int64_t>(game.Moves.size());
-    }
-    std::printf("replayed: %zu games, %lld moves, every move as recorded\n", recorded.size(),
-                static_cast<long long>(moves));
-    return 0;
+    const TReplayOutcome outcome = ReplayRecordFile(arguments.ReplayPath, arguments.Options.Trace, stdout);
+    std::fflush(stdout);
+    if (outcome.Code == rcReplayedSame)
+        std::printf("%s\n", outcome.Message.c_str());
+    else
+        std::fprintf(stderr, "kavenda3-sim: %s\n", outcome.Message.c_str());
+    return outcome.Code;
 }
 
 }  // namespace
