@@ -98,12 +98,12 @@
         <translation>Game over</translation>
     </message>
     <message>
-        <source>Вам защитано поражение, поскольку<byte value="xd"/>Вы прервали почти завершенную партию!</source>
-        <translation>You are counted as the loser, because<byte value="xd"/>you stopped a game that was nearly over!</translation>
-    </message>
-    <message>
         <source>Предупреждение</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Вам засчитано поражение, поскольку<byte value="xd"/>Вы прервали почти завершенную партию!</source>
+        <translation>You are counted as the loser, because<byte value="xd"/>you stopped a game that was nearly over!</translation>
     </message>
 </context>
 <context>
@@ -236,10 +236,6 @@
         <translation>A computer player is called %1.<byte value="xd"/>Choose another name.</translation>
     </message>
     <message>
-        <source>Введен неправильный пароль.<byte value="xd"/>Повторите регистрацию!</source>
-        <translation>Wrong password.<byte value="xd"/>Please register again!</translation>
-    </message>
-    <message>
         <source>Игрок %1 не обнаружен в списке.<byte value="xd"/>Хотите зарегистрироваться?</source>
         <translation>There is no player %1 in the list.<byte value="xd"/>Do you want to register?</translation>
     </message>
@@ -247,13 +243,13 @@
         <source>Внимание</source>
         <translation>Attention</translation>
     </message>
+    <message>
+        <source>Введен неправильный пароль.<byte value="xd"/>Попробуйте еще раз.</source>
+        <translation>Wrong password.<byte value="xd"/>Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>SeatLabel</name>
-    <message>
-        <source>бъется</source>
-        <translation>defends</translation>
-    </message>
     <message>
         <source>принимает</source>
         <translation>takes</translation>
@@ -275,7 +271,11 @@
         <translation>attacks</translation>
     </message>
     <message>
-        <source>подкидывает</source>
+        <source>бьется</source>
+        <translation>defends</translation>
+    </message>
+    <message>
+        <source>подбрасывает</source>
         <translation>throws in</translation>
     </message>
 </context>
@@ -349,18 +349,6 @@
         <translation>%1 attacks %2</translation>
     </message>
     <message>
-        <source>Ты подкидываешь игроку %1, еще можно %2 карт(ы).</source>
-        <translation>You throw in to %1: %2 more card(s) allowed.</translation>
-    </message>
-    <message>
-        <source>%1 подкидывает тебе, еще можно %2 карт(ы).</source>
-        <translation>%1 throws in to you: %2 more card(s) allowed.</translation>
-    </message>
-    <message>
-        <source>%1 подкидывает игроку %2, еще можно %3 карт(ы).</source>
-        <translation>%1 throws in to %2: %3 more card(s) allowed.</translation>
-    </message>
-    <message>
         <source>Отбивайся</source>
         <translation>Defend yourself</translation>
     </message>
@@ -369,20 +357,83 @@
         <translation>%1 is trying to defend</translation>
     </message>
     <message>
-        <source>Решай: забирать карты со стола, или в отбой</source>
-        <translation>Decide: take the cards from the table, or let them go</translation>
-    </message>
-    <message>
-        <source>%1 решает: забирать карты со стола, или в отбой</source>
-        <translation>%1 decides: take the cards from the table, or let them go</translation>
-    </message>
-    <message>
         <source>Забирай карты!</source>
         <translation>Take the cards!</translation>
     </message>
     <message>
         <source>%1 забирает карты домой.</source>
         <translation>%1 takes the cards.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ты подкидываешь игроку %1, еще можно %n карту.</source>
+        <translation>
+            <numerusform>You throw in to %1: %n more card allowed.</numerusform>
+            <numerusform>You throw in to %1: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ты подкидываешь игроку %1, еще можно %n карты.</source>
+        <translation>
+            <numerusform>You throw in to %1: %n more card allowed.</numerusform>
+            <numerusform>You throw in to %1: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ты подкидываешь игроку %1, еще можно %n карт.</source>
+        <translation>
+            <numerusform>You throw in to %1: %n more card allowed.</numerusform>
+            <numerusform>You throw in to %1: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 подкидывает тебе, еще можно %n карту.</source>
+        <translation>
+            <numerusform>%1 throws in to you: %n more card allowed.</numerusform>
+            <numerusform>%1 throws in to you: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 подкидывает тебе, еще можно %n карты.</source>
+        <translation>
+            <numerusform>%1 throws in to you: %n more card allowed.</numerusform>
+            <numerusform>%1 throws in to you: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 подкидывает тебе, еще можно %n карт.</source>
+        <translation>
+            <numerusform>%1 throws in to you: %n more card allowed.</numerusform>
+            <numerusform>%1 throws in to you: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 подкидывает игроку %2, еще можно %n карту.</source>
+        <translation>
+            <numerusform>%1 throws in to %2: %n more card allowed.</numerusform>
+            <numerusform>%1 throws in to %2: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 подкидывает игроку %2, еще можно %n карты.</source>
+        <translation>
+            <numerusform>%1 throws in to %2: %n more card allowed.</numerusform>
+            <numerusform>%1 throws in to %2: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 подкидывает игроку %2, еще можно %n карт.</source>
+        <translation>
+            <numerusform>%1 throws in to %2: %n more card allowed.</numerusform>
+            <numerusform>%1 throws in to %2: %n more cards allowed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Решай: забирать карты со стола или в отбой</source>
+        <translation>Decide: take the cards from the table or let them go</translation>
+    </message>
+    <message>
+        <source>%1 решает: забирать карты со стола или в отбой</source>
+        <translation>%1 decides: take the cards from the table or let them go</translation>
     </message>
 </context>
 <context>
@@ -558,6 +609,14 @@
     <message>
         <source>Прервать эту партию?</source>
         <translation>Stop this game?</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть домашнюю страницу.<byte value="xd"/>Скопируйте адрес и откройте его в браузере:<byte value="xd"/>%1</source>
+        <translation>The home page could not be opened.<byte value="xd"/>Copy the address and open it in a web browser:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть почтовую программу.<byte value="xd"/>Напишите автору по адресу:<byte value="xd"/>%1</source>
+        <translation>No mail program could be opened.<byte value="xd"/>Write to the author at:<byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -831,10 +890,6 @@
         <translation>Turn on the animation of turning cards over</translation>
     </message>
     <message>
-        <source>Фаз переворачивания карты:</source>
-        <translation>Frames of a card turning:</translation>
-    </message>
-    <message>
         <source>Количество кадров при переворачивании карты</source>
         <translation>How many frames a card takes to turn over</translation>
     </message>
@@ -949,6 +1004,10 @@
     <message>
         <source>Принять данную конфигурацию без закрытия окна опций</source>
         <translation>Accept these settings and keep the options window open</translation>
+    </message>
+    <message>
+        <source>Фазы переворачивания карты:</source>
+        <translation>Frames of a card turning:</translation>
     </message>
 </context>
 <context>
