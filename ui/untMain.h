@@ -227,6 +227,7 @@ private:
     // The window frame's widths around the client, as far as known: before
     // the first show a usual title bar and border are assumed.
     QMargins FrameMargins() const;
+    QMargins PlacedMargins;  // the frame CentreOnScreen reckoned with
     // Places the window again once its real frame is known, should that
     // frame reach off the screen.
     void KeepFrameOnScreen();

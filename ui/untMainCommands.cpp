@@ -99,7 +99,8 @@ void TCardTable::CentreOnScreen()
     const QSize remembered =
         RememberedSize({WindowWidth, WindowHeight}, WindowScale / 100.0, here->devicePixelRatio());
     const int menuHeight = menuBar()->sizeHint().height();
-    const TWindowPlace place = PlaceWindow(here->availableGeometry(), FrameMargins(), menuHeight, remembered);
+    PlacedMargins = FrameMargins();
+    const TWindowPlace place = PlaceWindow(here->availableGeometry(), PlacedMargins, menuHeight, remembered);
     PlacedClient = place.Client;
     centralWidget()->setMinimumSize(place.MinimumClient);
     // The window's own minimum follows at once, or the resize below would be
@@ -113,10 +114,10 @@ void TCardTable::CentreOnScreen()
 void TCardTable::KeepFrameOnScreen()
 {
     // Only the place this program chose is corrected: a window the user has
-    // sized or moved since is left where the user wants it.
+    // sized since is left as the user wants it.
     if (isMaximized() || !PlacedClient.isValid() || centralWidget()->size() != PlacedClient)
         return;
-    if (!screen()->availableGeometry().contains(frameGeometry()))
+    if (FrameMargins() != PlacedMargins || !screen()->availableGeometry().contains(frameGeometry()))
         CentreOnScreen();
 }
 

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
@@ -266,6 +267,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
         // Below the design only as on a screen too small for it.
         Area()->setMinimumSize(Area()->minimumSize().boundedTo(client));
+        table->layout()->activate();
         table->resize(client.width(), client.height() + table->menuBar()->height());
         QTRY_COMPARE(Area()->size(), client);
     }

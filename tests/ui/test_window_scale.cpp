@@ -4,6 +4,7 @@
 // speak of device pixels, so they hold at any pixel ratio of the screen.
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -30,6 +31,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
         // Below the design only as on a screen too small for it.
         Area()->setMinimumSize(Area()->minimumSize().boundedTo(QSize(width, height)));
+        table->layout()->activate();
         table->resize(width, height + table->menuBar()->height());
         QTRY_COMPARE(Area()->size(), QSize(width, height));
     }
