@@ -43,6 +43,7 @@ int WindowWidth = DefaultWindowWidth;
 int WindowHeight = DefaultWindowHeight;
 bool WindowMaximized = DefaultWindowMaximized;
 int LogWindowLeft = 0, LogWindowTop = 0, LogWindowWidth = 0, LogWindowHeight = 0;
+int WindowScale = 100;
 bool ShowCardCounts = DefaultShowCardCounts;
 bool AnimateMoving = DefaultAnimateMoving;
 int FrameTime = DefaultFrameTime;
@@ -74,6 +75,7 @@ void ResetSettings()
     WindowHeight = DefaultWindowHeight;
     WindowMaximized = DefaultWindowMaximized;
     LogWindowLeft = LogWindowTop = LogWindowWidth = LogWindowHeight = 0;
+    WindowScale = 100;
     ShowCardCounts = DefaultShowCardCounts;
     AnimateMoving = DefaultAnimateMoving;
     FrameTime = DefaultFrameTime;

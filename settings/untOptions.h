@@ -30,13 +30,17 @@ extern TColor Ramka;           // frame colour of the active card
 extern bool TopOnStart;        // the top ten opens at start-up
 // The main window: the size of its client area when it is not maximised, and
 // whether it is. The table scales with the window; it is never smaller than
-// the size it was designed at.
+// the size it was designed at, unless the screen is.
 extern int WindowWidth;
 extern int WindowHeight;
 extern bool WindowMaximized;
 // Where the game log window was last left, in screen coordinates; a width of
 // 0 while it has never been placed.
 extern int LogWindowLeft, LogWindowTop, LogWindowWidth, LogWindowHeight;
+// The device pixel ratio, in percent, that WindowWidth and WindowHeight count
+// in: the window's size is kept on the screen under another ratio.
+extern int WindowScale;
+inline constexpr int SmallestWindowScale = 25, LargestWindowScale = 1000;
 inline constexpr int DesignClientWidth = 592;
 inline constexpr int DesignClientHeight = 434;
 // The largest size kept: a size from an edited file beyond it is brought

@@ -215,6 +215,11 @@ TIniSource LoadOptions(const std::string& path)
                               LargestClientSide);
     WindowMaximized = ini.ReadBool(ViewSection, "WindowMaximized", WindowMaximized);
     ReadLogWindowPlace(ini.ReadString(ViewSection, "LogWindow", ""));
+    // Absent in the files of the versions before it: they counted the
+    // pixels of a ratio of 1.
+    WindowScale = ini.ReadInteger(ViewSection, "WindowScale", 100);
+    if (WindowScale < SmallestWindowScale || WindowScale > LargestWindowScale)
+        WindowScale = 100;
 
     Spy = ini.ReadBool(DebugSection, "Spy", Spy);
     return source;
@@ -284,6 +289,9 @@ void SaveOptions(const std::string& path, const std::string& basePath)
         ini.WriteString(ViewSection, "LogWindow",
                         std::to_string(LogWindowLeft) + "," + std::to_string(LogWindowTop) + "," +
                             std::to_string(LogWindowWidth) + "," + std::to_string(LogWindowHeight));
+    // Written once it matters; a file that has it keeps it true.
+    if (WindowScale != 100 || ini.ReadValue(ViewSection, "WindowScale"))
+        ini.WriteInteger(ViewSection, "WindowScale", WindowScale);
 
     MergeSeatsHashingPasswords();  // merges the seats into the list
     for (int row = 1; row <= TopListRows; ++row) {

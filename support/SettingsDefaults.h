@@ -33,6 +33,7 @@ struct TSettingsValues {
     int LogWindowTop = 0;
     int LogWindowWidth = 0;
     int LogWindowHeight = 0;
+    int WindowScale = 0;
     bool ShowCardCounts = false;
     bool AnimateMoving = false;
     int FrameTime = 0;
@@ -69,6 +70,7 @@ inline constexpr TSettingsValues SettingsDefaults{
     .LogWindowTop = 0,
     .LogWindowWidth = 0,
     .LogWindowHeight = 0,
+    .WindowScale = 100,
     .ShowCardCounts = true,
     .AnimateMoving = true,
     .FrameTime = 40,
@@ -103,6 +105,7 @@ inline constexpr TSettingsValues SettingsAwayFromDefaults{
     .LogWindowTop = 20,
     .LogWindowWidth = 300,
     .LogWindowHeight = 400,
+    .WindowScale = 200,
     .ShowCardCounts = false,
     .AnimateMoving = false,
     .FrameTime = 5,
@@ -140,6 +143,7 @@ void VisitSettings(Visit&& visit)
     visit("LogWindowTop", &TSettingsValues::LogWindowTop, ::LogWindowTop);
     visit("LogWindowWidth", &TSettingsValues::LogWindowWidth, ::LogWindowWidth);
     visit("LogWindowHeight", &TSettingsValues::LogWindowHeight, ::LogWindowHeight);
+    visit("WindowScale", &TSettingsValues::WindowScale, ::WindowScale);
     visit("ShowCardCounts", &TSettingsValues::ShowCardCounts, ::ShowCardCounts);
     visit("AnimateMoving", &TSettingsValues::AnimateMoving, ::AnimateMoving);
     visit("FrameTime", &TSettingsValues::FrameTime, ::FrameTime);

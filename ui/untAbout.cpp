@@ -208,7 +208,11 @@ void TfrmAbout::Timer1Timer()
     if (Buffer.isNull())
         return;
     Buffer.fill(palette().color(QPalette::Window));
-    const TRect target{HalfCard - HalfWidth, 0, HalfCard + HalfWidth, Buffer.height()};
+    // At its full width the card is the whole picture, unstretched: twice
+    // the half of an odd width would drop a column and squeeze the rest.
+    const int width = HalfWidth == HalfCard ? Buffer.width() : 2 * HalfWidth;
+    const int left = (Buffer.width() - width) / 2;
+    const TRect target{left, 0, left + width, Buffer.height()};
     StretchTransparent(Buffer, target, ShowFace ? FacePicture : BackPicture);
     LastDrawnWidth = target.Right - target.Left;
     LastDrawnFace = ShowFace;

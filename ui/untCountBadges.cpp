@@ -1,6 +1,8 @@
 #include "ui/untCountBadges.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <algorithm>
 
 #include "game/untGame.h"
 #include "ui/untTranslations.h"
@@ -23,6 +25,28 @@ TCardHolder* Holder(int badge)
     }
 }
 
+// A dark rounded badge with the count in white. Painted by hand: a style
+// sheet's radius, rounded to whole pixels at a scale of the window, could
+// outgrow half the label's height, and the corners were cut off square.
+class TBadge : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 170));
+        const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = std::min(shape.width(), shape.height()) / 2;
+        painter.drawRoundedRect(shape, radius, radius);
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
 }  // namespace
 
 void TCountBadges::Create(QWidget* parent)
@@ -35,7 +59,7 @@ void TCountBadges::Create(QWidget* parent)
         QT_TRANSLATE_NOOP("TCountBadges", "Карт в отбое"),
     };
     for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(parent);
+        auto* label = new TBadge(parent);
         label->setObjectName(QString::fromLatin1(names[i]));
         const char* const source = spoken[i];
         new TLanguageFollower(
@@ -53,12 +77,9 @@ void TCountBadges::Update(const TTableScale& scale, int tableTop, bool shown)
         Factor = scale.Factor;
         for (QLabel* label : Labels) {
             QFont font = label->font();
-            font.setPixelSize(scale.ToWindow(11));
+            font.setPixelSize(std::max(1, scale.ToWindow(11)));
             font.setBold(true);
             label->setFont(font);
-            label->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 170); color: white; "
-                                                "border-radius: %1px; }")
-                                     .arg(scale.ToWindow(BadgeHeight / 2)));
         }
     }
     for (int i = 0; i < 4; ++i) {

@@ -31,11 +31,13 @@ public:
     {
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Smaller only on a screen without room for it (CentreOnScreen).
         setMinimumSize(DesignClientWidth, DesignClientHeight);
     }
 
-    // The size the settings remember: the window opens at it.
-    QSize sizeHint() const override { return {WindowWidth, WindowHeight}; }
+    // The size the window was placed at: the remembered one, within its
+    // screen (CentreOnScreen).
+    QSize sizeHint() const override { return Owner->PlacedClient; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -352,7 +354,10 @@ void TCardTable::CreateControls()
 
     stKozyr1 = MakeLabel(Area, "stKozyr1", {202, 0, 119, 57}, UiFont(SansFamily, 24));
     stKozyr1->setWordWrap(true);
-    stKozyr2 = MakeLabel(Area, "stKozyr2", {320, -18, 69, 75}, UiFont(SymbolFamily, 60));
+    // The symbol is placed by its ink, within the header: a label reaching
+    // above the client (as the old font's leading needed) cuts the glyph's
+    // top, and in a window taller than the table sticks out above it.
+    stKozyr2 = MakeTitle(Area, "stKozyr2", {320, 0, 69, 57}, UiFont(SymbolFamily, 60));
     for (QLabel* label : {stKozyr1, stKozyr2})
         label->setAutoFillBackground(true);
 
@@ -382,6 +387,13 @@ void TCardTable::CreateControls()
     TB->addSeparator();
     TB->addAction(actHomePage);
 
+}
+
+void TCardTable::CreateDebugLog()
+{
+    // It holds the computer players' hands: made only for Spy, never a
+    // hidden widget that a screen reader or anything else on the
+    // accessibility bus could read.
     mmDebug = new QPlainTextEdit(Area);
     mmDebug->setObjectName(QStringLiteral("mmDebug"));
     mmDebug->setGeometry(400, 120, 193, 249);
@@ -389,16 +401,40 @@ void TCardTable::CreateControls()
     mmDebug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mmDebug->setReadOnly(true);
     mmDebug->setPlainText(QStringLiteral("mmDebug"));
-    mmDebug->hide();
+    // Where it lay when it was made with the other controls: under the
+    // badges and the ring.
+    mmDebug->stackUnder(Badges.Labels[0]);
+    DesignPlaces.push_back(DesignPlaceOf(mmDebug));
+    FitDesignPlace(DesignPlaces.back());
+    mmDebug->show();
+}
+
+TCardTable::TDesignPlace TCardTable::DesignPlaceOf(QWidget* widget)
+{
+    const auto* frame = qobject_cast<QFrame*>(widget);
+    return {widget, widget->geometry(), widget->font().pixelSize(), widget->font().pointSizeF(),
+            frame ? frame->lineWidth() : 0};
 }
 
 void TCardTable::RecordDesignPlaces()
 {
-    for (QWidget* widget : Area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* frame = qobject_cast<QFrame*>(widget);
-        DesignPlaces.push_back({widget, widget->geometry(), widget->font().pixelSize(), widget->font().pointSizeF(),
-                                frame ? frame->lineWidth() : 0});
-    }
+    for (QWidget* widget : Area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        DesignPlaces.push_back(DesignPlaceOf(widget));
+}
+
+void TCardTable::FitDesignPlace(const TDesignPlace& place)
+{
+    place.Widget->setGeometry(Scale.ToWindow(place.Geometry));
+    // The font as it is now (a seat label's may have turned bold), at the
+    // scaled size.
+    QFont font = place.Widget->font();
+    if (place.PixelSize > 0)
+        font.setPixelSize(std::max(1, Scale.ToWindow(place.PixelSize)));
+    else
+        font.setPointSizeF(place.PointSize * Scale.Factor);
+    place.Widget->setFont(font);
+    if (auto* frame = qobject_cast<QFrame*>(place.Widget); frame && place.LineWidth > 0)
+        frame->setLineWidth(std::max(1, Scale.ToWindow(place.LineWidth)));
 }
 
 QRect TCardTable::DesignGeometry(const QWidget* widget) const
@@ -423,19 +459,8 @@ void TCardTable::FitTable()
         return;
     Laid = true;
     Scale = scale;
-    for (const TDesignPlace& place : DesignPlaces) {
-        place.Widget->setGeometry(Scale.ToWindow(place.Geometry));
-        // The font as it is now (a seat label's may have turned bold), at the
-        // scaled size.
-        QFont font = place.Widget->font();
-        if (place.PixelSize > 0)
-            font.setPixelSize(Scale.ToWindow(place.PixelSize));
-        else
-            font.setPointSizeF(place.PointSize * Scale.Factor);
-        place.Widget->setFont(font);
-        if (auto* frame = qobject_cast<QFrame*>(place.Widget); frame && place.LineWidth > 0)
-            frame->setLineWidth(Scale.ToWindow(place.LineWidth));
-    }
+    for (const TDesignPlace& place : DesignPlaces)
+        FitDesignPlace(place);
     TB->setIconSize(QSize(Scale.ToWindow(16), Scale.ToWindow(16)));
     SBPanels[0]->setFixedWidth(Scale.ToWindow(201));
     // The title shows whole in the table area, below the trump labels that
@@ -579,6 +604,13 @@ void TCardTable::ShowLogo()
 {
     for (QLabel* label : {M1, M2, M3, Three})
         label->show();
+    // The counts belong to the cards, which the title now covers.
+    Badges.Update(Scale, TableRect.Top, false);
+}
+
+bool TCardTable::LogoShown() const
+{
+    return !Three->isHidden();
 }
 
 void TCardTable::HideLogo()
@@ -631,12 +663,14 @@ void TCardTable::SetCursor(TCursor cursor)
 
 void TCardTable::ClearDebug()
 {
-    mmDebug->clear();
+    if (mmDebug)
+        mmDebug->clear();
 }
 
 void TCardTable::AddDebugLine(const std::string& oemLine)
 {
-    mmDebug->appendPlainText(QString::fromStdString(OemToUtf8(oemLine)));
+    if (mmDebug)
+        mmDebug->appendPlainText(QString::fromStdString(OemToUtf8(oemLine)));
 }
 
 TModalResult TCardTable::MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
@@ -701,7 +735,7 @@ void TCardTable::FlushTable()
 {
     if (Picture.TableImage.isNull())
         return;
-    Badges.Update(Scale, TableRect.Top, ShowCardCounts);
+    Badges.Update(Scale, TableRect.Top, ShowCardCounts && !LogoShown());
     Picture.FlushTable(Table, Pictures.Images, [this](const TRect& r) {
         // At the design size the device rectangle is the table rectangle
         // itself, and this is the table area's own rectangle.

@@ -44,8 +44,12 @@ public:
     // The table area in client coordinates.
     TRect TableRect{0, 53, 592, 410};
     // How the client's design coordinates map to the window as it is sized
-    // now: the window may be larger than the design, never smaller.
+    // now: the window may be larger than the design, and smaller only where
+    // its screen has no room for the design.
     TTableScale Scale;
+    // The client's size as CentreOnScreen placed the window: the remembered
+    // size, or less where the screen is smaller.
+    QSize PlacedClient{DesignClientWidth, DesignClientHeight};
 
     // A close agreed to during a game; carried out once the game has stopped.
     bool CloseRequested = false;
@@ -70,8 +74,9 @@ public:
     bool FormShow();
     // The top ten with its registration button, when TopOnStart is on.
     void ShowStartTop();
-    // The window at the size the settings remember, within the screen, in
-    // its centre.
+    // The window at the size the settings remember, in the centre of its
+    // screen, its frame within the screen's available area; smaller where
+    // the screen is.
     void CentreOnScreen();
     // Lays the client out for the window's size and pixel ratio: the
     // controls, their fonts, the table picture and the card images.
@@ -153,7 +158,8 @@ public:
     QStatusBar* SB;
     QLabel* SBPanels[2];
     QToolBar* TB;
-    QPlainTextEdit* mmDebug;
+    // The engine's debug log; made only when Spy is on, else null.
+    QPlainTextEdit* mmDebug = nullptr;
     QAction *actNewGame, *actOptions, *actShowTop, *actQuit, *actHomePage, *actAbout, *actRegistration, *actEmail;
     QAction *actLastBout, *actGameLog, *actRules;
     // Play from the keyboard: ← and → choose a card of the hand, Enter plays
@@ -203,6 +209,10 @@ private:
     std::unique_ptr<QLockFile> SettingsLock;
 
     void CreateControls();
+    // The debug log, shown, for Spy (FormShow).
+    void CreateDebugLog();
+    // Whether the title is shown over the table (no cards are shown then).
+    bool LogoShown() const;
     void CreateActions();
     void CreateKeyActions();
     // The texts of the menus, the actions and what the engine shows, in the
@@ -229,8 +239,17 @@ private:
     void ScheduleIdle();
     void FormClose();
     void LockSettings();
-    // Copies the window's size and state into the settings to be saved.
+    // Copies the window's size and state into the settings to be saved. A
+    // size that the screen forced on the window is not the user's choice:
+    // the remembered size stays until the user sizes the window.
     void RecordWindowPlace();
+    // The window frame's widths around the client, as far as known: before
+    // the first show a usual title bar and border are assumed.
+    QMargins FrameMargins() const;
+    QMargins PlacedMargins;  // the frame CentreOnScreen reckoned with
+    // Places the window again once its real frame is known, should that
+    // frame reach off the screen.
+    void KeepFrameOnScreen();
 
     // A control as designed: its place, its font's size and its frame's
     // width, which the window's scale multiplies.
@@ -244,6 +263,9 @@ private:
     std::vector<TDesignPlace> DesignPlaces;
     bool Laid = false;  // FitTable has laid the client out once
     void RecordDesignPlaces();
+    static TDesignPlace DesignPlaceOf(QWidget* widget);
+    // A control at its design place and font at the window's scale.
+    void FitDesignPlace(const TDesignPlace& place);
     QRect DesignGeometry(const QWidget* widget) const;
 };
 

@@ -3,13 +3,16 @@
 // close asked for while a game was running.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "game/untGame.h"
 #include "game/untRandom.h"
@@ -37,6 +40,10 @@ bool TCardTable::StartUp()
         show();
     // On a screen of another pixel ratio the pictures are drawn anew for it.
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitTable(); });
+    // The frame the window manager has added is known once the window is
+    // up: should it not fit the screen after all, the window is placed
+    // again with it.
+    QTimer::singleShot(0, this, [this] { KeepFrameOnScreen(); });
     // The notices of the start open over the table, not alone on an empty
     // desktop: a second copy's warning, then the top ten.
     if (!OwnsSettings())
@@ -71,8 +78,8 @@ bool TCardTable::FormShow()
     // A shipped copy that cannot be read is not the file written.
     SettingsSavable = LoadOptionsReporting(loadPath) || loadPath != Settings.SavePath;
     CardGame.FollowOptions(ApplyOptions());
-    if (Spy)
-        mmDebug->show();
+    if (Spy && !mmDebug)
+        CreateDebugLog();
     Shown = true;
     return true;
 }
@@ -85,13 +92,41 @@ void TCardTable::ShowStartTop()
 
 void TCardTable::CentreOnScreen()
 {
-    // By the client area: the frame a window manager adds is not known
-    // before the window is shown. A remembered size larger than this screen
-    // is cut to it, though never below the size the table was designed at.
-    const QRect screenArea = screen()->availableGeometry();
-    QRect client(QPoint(), sizeHint().boundedTo(screenArea.size()).expandedTo(minimumSizeHint()));
-    client.moveCenter(screenArea.center());
-    setGeometry(client);
+    // The remembered size counts the pixels of the pixel ratio it was saved
+    // at: the same size on the screen under another one.
+    const QScreen* here = screen();
+    const QSize remembered =
+        RememberedSize({WindowWidth, WindowHeight}, WindowScale / 100.0, here->devicePixelRatio());
+    const int menuHeight = menuBar()->sizeHint().height();
+    PlacedMargins = FrameMargins();
+    const TWindowPlace place = PlaceWindow(here->availableGeometry(), PlacedMargins, menuHeight, remembered);
+    PlacedClient = place.Client;
+    centralWidget()->setMinimumSize(place.MinimumClient);
+    // The window's own minimum follows at once, or the resize below would be
+    // held to the old one.
+    layout()->activate();
+    resize(place.Client + QSize(0, menuHeight));
+    // A top-level widget moves by its frame's corner.
+    move(place.FrameTopLeft);
+}
+
+void TCardTable::KeepFrameOnScreen()
+{
+    // Only the place this program chose is corrected: a window the user has
+    // sized since is left as the user wants it.
+    if (isMaximized() || !PlacedClient.isValid() || centralWidget()->size() != PlacedClient)
+        return;
+    if (FrameMargins() != PlacedMargins || !screen()->availableGeometry().contains(frameGeometry()))
+        CentreOnScreen();
+}
+
+QMargins TCardTable::FrameMargins() const
+{
+    if (const QWindow* window = windowHandle(); window && window->handle())
+        if (const QMargins known = window->frameMargins(); !known.isNull())
+            return known;
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
 }
 
 void TCardTable::RecordWindowPlace()
@@ -109,10 +144,13 @@ void TCardTable::RecordWindowPlace()
     // A maximised window remembers the size it goes back to.
     const QSize client =
         WindowMaximized ? normalGeometry().size() - QSize(0, menuBar()->sizeHint().height()) : centralWidget()->size();
-    if (client.width() >= DesignClientWidth && client.height() >= DesignClientHeight) {
-        WindowWidth = std::min(client.width(), LargestClientSide);
-        WindowHeight = std::min(client.height(), LargestClientSide);
-    }
+    if (client == PlacedClient)
+        return;
+    // Sized by the user: from now on each save takes the size as it is.
+    PlacedClient = QSize();
+    WindowWidth = std::clamp(client.width(), DesignClientWidth, LargestClientSide);
+    WindowHeight = std::clamp(client.height(), DesignClientHeight, LargestClientSide);
+    WindowScale = static_cast<int>(std::lround(devicePixelRatioF() * 100));
 }
 
 void TCardTable::LockSettings()

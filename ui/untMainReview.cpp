@@ -43,15 +43,18 @@ void TCardTable::actGameLogExecute()
     // is still on a screen.
     if (!GameLogWindow) {
         GameLogWindow = new TGameLogDlg(this);
+        GameLogWindow->ShareKeys({actPrevCard, actNextCard, actPlayCard, actDeckKey, actTableKey});
         const QRect place(LogWindowLeft, LogWindowTop, LogWindowWidth, LogWindowHeight);
         const QScreen* screen = QGuiApplication::screenAt(place.center());
         if (LogWindowWidth > 0 && screen && screen->availableGeometry().intersects(place))
             GameLogWindow->setGeometry(place);
+        else
+            GameLogWindow->PlaceBesideTable(this);
     }
     GameLogWindow->Follow(GameLog);
+    // Shown without taking the keyboard from the table (see TGameLogDlg).
     GameLogWindow->show();
     GameLogWindow->raise();
-    GameLogWindow->activateWindow();
 }
 
 void TCardTable::actRulesExecute()

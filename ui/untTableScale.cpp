@@ -9,8 +9,8 @@ TTableScale TTableScale::Fit(const QSize& window, double devicePixelRatio)
 {
     TTableScale scale;
     scale.DevicePixelRatio = devicePixelRatio;
-    scale.Factor = std::max(1.0, std::min(static_cast<double>(window.width()) / DesignClientWidth,
-                                          static_cast<double>(window.height()) / DesignClientHeight));
+    scale.Factor = std::min(static_cast<double>(window.width()) / DesignClientWidth,
+                            static_cast<double>(window.height()) / DesignClientHeight);
     const QSize client = scale.Client().size();
     scale.Offset = {std::max(0, (window.width() - client.width()) / 2),
                     std::max(0, (window.height() - client.height()) / 2)};
@@ -20,7 +20,9 @@ TTableScale TTableScale::Fit(const QSize& window, double devicePixelRatio)
 int TTableScale::PictureSet() const
 {
     const double device = Device();
-    return device <= 1 ? 1 : device <= 2 ? 2 : 3;
+    // Below the design size the larger set is scaled down: there is no
+    // smaller one.
+    return device == 1 ? 1 : device <= 2 ? 2 : 3;
 }
 
 int TTableScale::ToWindow(int designLength) const
@@ -46,4 +48,26 @@ QPoint TTableScale::ToDesign(const QPointF& window) const
 QRect TTableScale::Client() const
 {
     return ToWindow(QRect(0, 0, DesignClientWidth, DesignClientHeight));
+}
+
+TWindowPlace PlaceWindow(const QRect& available, const QMargins& frame, int menuHeight, const QSize& remembered)
+{
+    // No window is made smaller than this, whatever the screen: the table
+    // must still be something to look at.
+    constexpr int Smallest = 100;
+    const QSize design(DesignClientWidth, DesignClientHeight);
+    const QSize room = (available.size().shrunkBy(frame) - QSize(0, menuHeight)).expandedTo({Smallest, Smallest});
+    TWindowPlace place;
+    place.MinimumClient = design.boundedTo(room);
+    place.Client = remembered.expandedTo(design).boundedTo(room);
+    const QSize outer = place.Client.grownBy(frame) + QSize(0, menuHeight);
+    place.FrameTopLeft = {available.left() + std::max(0, (available.width() - outer.width()) / 2),
+                          available.top() + std::max(0, (available.height() - outer.height()) / 2)};
+    return place;
+}
+
+QSize RememberedSize(const QSize& size, double savedRatio, double ratio)
+{
+    const double factor = savedRatio / ratio;
+    return {static_cast<int>(std::lround(size.width() * factor)), static_cast<int>(std::lround(size.height() * factor))};
 }

@@ -2,16 +2,19 @@
 // one factor for both directions, the client centred in the window. The
 // engine, the holders and every control's design geometry stay in design
 // coordinates; only the window maps them, out for painting and back for the
-// mouse.
+// mouse. And where the window itself goes on a screen.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 
 struct TTableScale {
-    double Factor = 1;  // window pixels per design pixel, at least 1
+    // Window pixels per design pixel: below 1 only in a window that a small
+    // screen keeps smaller than the design.
+    double Factor = 1;
     QPoint Offset;      // the design client's top-left corner in the window
     double DevicePixelRatio = 1;
 
@@ -34,3 +37,23 @@ struct TTableScale {
 
     bool operator==(const TTableScale&) const = default;
 };
+
+// Where the window opens: its client area (the table, under the menu bar)
+// and the top-left corner of its frame.
+struct TWindowPlace {
+    QSize Client;
+    QPoint FrameTopLeft;
+    // The smallest client the user may size the window to: the design size,
+    // or less where the screen has no room for it.
+    QSize MinimumClient;
+};
+
+// The window at the remembered client size, never below the design size,
+// with its frame and menu bar in the middle of a screen's available area.
+// What does not fit is made smaller, the table's design size included, so
+// that the title bar, the menu and the tool bar can always be reached.
+TWindowPlace PlaceWindow(const QRect& available, const QMargins& frame, int menuHeight, const QSize& remembered);
+
+// A size remembered in the pixels of one device pixel ratio, in the pixels
+// of another: the same size on the screen.
+QSize RememberedSize(const QSize& size, double savedRatio, double ratio);

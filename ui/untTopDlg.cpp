@@ -70,6 +70,8 @@ TfrmTop::TfrmTop(QWidget* owner) : QDialog(owner)
     sgTop->setShowGrid(false);
     sgTop->setItemDelegate(new THorizontalLines(sgTop));
     sgTop->setWordWrap(false);
+    // Tab goes on to the buttons: the arrows move within the grid.
+    sgTop->setTabKeyNavigation(false);
     sgTop->verticalHeader()->hide();  // no fixed column
     sgTop->verticalHeader()->setMinimumSectionSize(1);
     sgTop->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

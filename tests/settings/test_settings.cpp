@@ -23,7 +23,7 @@ TEST(Settings, DefaultsAtStartAndAfterReset)
 TEST(Settings, TheValuesAwayFromTheDefaultsDifferInEverySetting)
 {
     EXPECT_EQ(SettingsEqualIn(SettingsAwayFromDefaults, SettingsDefaults), std::vector<std::string>{});
-    EXPECT_EQ(SettingsEqualIn(SettingsDefaults, SettingsDefaults).size(), 30u)
+    EXPECT_EQ(SettingsEqualIn(SettingsDefaults, SettingsDefaults).size(), 31u)
         << "every setting is compared, the defaults with themselves";
 }
 

@@ -148,9 +148,10 @@ TEST_F(About, ControlsSitWhereTheBoxWasDesigned)
 
 TEST_F(About, DrawnWidthsNarrowTurnAndWidenBySixPixelsAFrame)
 {
-    // One whole turn over and back to full width, as the card is drawn.
-    const std::vector<int> turn = {70, 64, 58, 52, 46, 40, 34, 28, 22, 16, 10, 4, 0,
-                                   6,  12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 70};
+    // One whole turn over and back to full width, as the card is drawn: at
+    // full width the whole picture, 71 pixels.
+    const std::vector<int> turn = {71, 64, 58, 52, 46, 40, 34, 28, 22, 16, 10, 4, 0,
+                                   6,  12, 18, 24, 30, 36, 42, 48, 54, 60, 66, 71};
     TfrmAbout box(nullptr, Pictures);
     box.show();
     EXPECT_TRUE(box.Timer1->isActive());
@@ -170,6 +171,31 @@ TEST_F(About, DrawnWidthsNarrowTurnAndWidenBySixPixelsAFrame)
             EXPECT_EQ(first, 35 - width / 2);
         }
     }
+}
+
+// At rest between turns the card is the picture itself: whole, 71 x 96, not
+// a column short and squeezed.
+TEST_F(About, AtFullWidthTheWholePictureIsDrawnUnstretched)
+{
+    TfrmAbout box(nullptr, Pictures);
+    Open(box);
+    box.Timer1Timer();
+    const QImage& buffer = box.CardBuffer();
+    ASSERT_EQ(buffer.size(), Pictures->Back.size());
+    const QImage picture = MakeTransparent(Pictures->Back);
+    const QRgb background = box.palette().color(QPalette::Window).rgb();
+    QRect inked;
+    int differing = 0;
+    for (int y = 0; y < buffer.height(); ++y)
+        for (int x = 0; x < buffer.width(); ++x) {
+            const QRgb drawn = buffer.pixel(x, y);
+            if (drawn != background)
+                inked |= QRect(x, y, 1, 1);
+            const QRgb wanted = qAlpha(picture.pixel(x, y)) ? (picture.pixel(x, y) | 0xFF000000) : background;
+            differing += drawn != wanted;
+        }
+    EXPECT_EQ(inked.size(), QSize(71, 96)) << "the card's width to its height stays 71 : 96";
+    EXPECT_EQ(differing, 0) << "each pixel of the picture in its place";
 }
 
 TEST_F(About, BackAndFaceAlternateAtEachTurn)
@@ -233,7 +259,7 @@ TEST_F(About, TheBackComesFirstAndTheDrawnFaceIsTheChosenCard)
     TfrmAbout box(nullptr, Pictures);
     Open(box);
     box.Timer1Timer();
-    EXPECT_EQ(box.CardBuffer(), Expected(box, Pictures->Back, 70));
+    EXPECT_EQ(box.CardBuffer(), Expected(box, Pictures->Back, 71));
     for (int frame = 1; frame <= 20; ++frame)
         box.Timer1Timer();
     // Frame 20: the face, 48 pixels wide, on the way back to full width.
@@ -242,8 +268,8 @@ TEST_F(About, TheBackComesFirstAndTheDrawnFaceIsTheChosenCard)
     EXPECT_EQ(box.CardBuffer(), Expected(box, Pictures->Faces[box.ShownCard()], 48));
     for (int frame = 21; frame <= 24; ++frame)
         box.Timer1Timer();
-    EXPECT_EQ(box.CardBuffer(), Expected(box, Pictures->Faces[box.ShownCard()], 70));
-    EXPECT_NE(box.CardBuffer(), Expected(box, Pictures->Back, 70));
+    EXPECT_EQ(box.CardBuffer(), Expected(box, Pictures->Faces[box.ShownCard()], 71));
+    EXPECT_NE(box.CardBuffer(), Expected(box, Pictures->Back, 71));
 }
 
 // --- links ---

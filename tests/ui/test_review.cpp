@@ -52,6 +52,7 @@ protected:
     {
         CreateGameHolders(table->TableWidth(), table->TableHeight());
         GameRunning = true;
+        table->HideLogo();  // as a game's set-up does
         std::vector<TCard> rest;
         for (int c = 0; c < CardCount; ++c) {
             const auto card = static_cast<TCard>(c);

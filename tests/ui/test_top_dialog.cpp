@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <set>
 
 #include "players/untTop.h"
 #include "settings/untOptions.h"
@@ -245,6 +249,36 @@ TEST_F(TopDialog, RegistrationModeShowsTheDefaultRegistrationButton)
     EXPECT_TRUE(top->btnRegistr->isDefault());
     EXPECT_FALSE(top->btnGood->isDefault());
     EXPECT_EQ(top->windowTitle(), QStringLiteral("Топ 10 лучших игроков. Зарегистрируйтесь!"));
+}
+
+// Tab leaves the grid for the buttons, whichever showing of the window: the
+// arrows are the grid's keys.
+TEST_F(TopDialog, TabGoesFromTheGridToEveryButton)
+{
+    for (const bool registration : {false, true}) {
+        SCOPED_TRACE(registration ? "at start-up" : "from the menu");
+        top = std::make_unique<TfrmTop>(table.get());
+        if (registration)
+            top->EnableRegistration();
+        top->show();
+        top->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top.get()));
+        top->sgTop->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), top->sgTop);
+        QTest::keyClick(top->sgTop, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), top->sgTop) << "Tab stays in the grid";
+        std::set<QWidget*> reached{QApplication::focusWidget()};
+        for (int press = 0; press < 4; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        std::vector<QPushButton*> buttons{top->btnResetTop, top->btnGood};
+        if (registration)
+            buttons.push_back(top->btnRegistr);
+        for (QPushButton* button : buttons)
+            EXPECT_TRUE(reached.count(button)) << button->objectName().toStdString();
+        EXPECT_TRUE(reached.count(top->sgTop)) << "and round again to the grid";
+    }
 }
 
 TEST_F(TopDialog, LoginOfTheSelectedPlayerSeatsHimAndClosesTheWindow)

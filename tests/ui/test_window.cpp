@@ -43,7 +43,7 @@ TEST_F(Window, TheTableAreaAndTheNamedControls)
     EXPECT_EQ(CardWidth, 71);
     EXPECT_EQ(CardHeight, 96);
     for (const char* name : {"M1", "M2", "M3", "Three", "stKozyr1", "stKozyr2", "stAI1", "stAI2", "stHuman", "stItogo",
-                             "SB", "TB", "mmDebug"})
+                             "SB", "TB"})
         EXPECT_NE(table->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     const std::pair<const char*, QKeySequence> shortcuts[] = {
         {"actNewGame", Qt::Key_F2}, {"actOptions", Qt::Key_F5}, {"actShowTop", Qt::Key_F6},
@@ -54,7 +54,8 @@ TEST_F(Window, TheTableAreaAndTheNamedControls)
         ASSERT_NE(action, nullptr) << name;
         EXPECT_EQ(action->shortcut(), key) << name;
     }
-    EXPECT_FALSE(table->mmDebug->isVisibleTo(table.get())) << "the debug log shows only with Spy";
+    EXPECT_EQ(table->mmDebug, nullptr) << "the debug log is made only with Spy";
+    EXPECT_EQ(table->findChild<QWidget*>(QStringLiteral("mmDebug")), nullptr);
 }
 
 TEST_F(Window, TrumpLabelsAndTheTitle)

@@ -4,10 +4,12 @@
 // speak of device pixels, so they hold at any pixel ratio of the screen.
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -27,6 +29,9 @@ protected:
     {
         table->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
+        // Below the design only as on a screen too small for it.
+        Area()->setMinimumSize(Area()->minimumSize().boundedTo(QSize(width, height)));
+        table->layout()->activate();
         table->resize(width, height + table->menuBar()->height());
         QTRY_COMPARE(Area()->size(), QSize(width, height));
     }
@@ -61,6 +66,7 @@ TEST_F(ScaledWindow, TheClientScalesByOneFactorAndStaysCentred)
     } cases[] = {
         {{592, 434}, 1, {0, 0}},   {{1184, 868}, 2, {0, 0}},   {{1400, 868}, 2, {108, 0}},
         {{888, 651}, 1.5, {0, 0}}, {{1776, 1400}, 3, {0, 49}}, {{592, 1000}, 1, {0, 283}},
+        {{444, 326}, 0.75, {0, 0}},  // a screen too small for the design
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.client.width() << " x " << c.client.height());
@@ -84,21 +90,27 @@ TEST_F(ScaledWindow, TheClientScalesByOneFactorAndStaysCentred)
     }
 }
 
-TEST_F(ScaledWindow, ItIsNeverSmallerThanItsDesignAndOpensAtTheRememberedSize)
+TEST_F(ScaledWindow, ItIsSmallerThanItsDesignOnlyOnASmallScreenAndOpensAtTheRememberedSize)
 {
     EXPECT_EQ(Area()->minimumSize(), QSize(592, 434));
+    // Only a screen without room for the design makes the window smaller.
     const TTableScale small = TTableScale::Fit({500, 300}, 1);
-    EXPECT_EQ(small.Factor, 1);
-    EXPECT_EQ(small.Offset, QPoint(0, 0));
+    EXPECT_DOUBLE_EQ(small.Factor, 300.0 / 434);
+    EXPECT_EQ(small.Offset, QPoint((500 - static_cast<int>(std::lround(592 * 300.0 / 434))) / 2, 0));
 
+    // Remembered in this screen's pixels.
     WindowWidth = 700;
     WindowHeight = 520;
-    EXPECT_EQ(Area()->sizeHint(), QSize(700, 520));
-    table->CentreOnScreen();
+    WindowScale = static_cast<int>(std::lround(table->screen()->devicePixelRatio() * 100));
     table->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(table.get()));
-    const QSize screen = table->screen()->availableGeometry().size();
-    EXPECT_EQ(table->size(), table->sizeHint().boundedTo(screen).expandedTo(table->minimumSizeHint()));
+    table->CentreOnScreen();
+    const QRect screen = table->screen()->availableGeometry();
+    const QSize room = screen.size().shrunkBy(table->windowHandle()->frameMargins()) -
+                       QSize(0, table->menuBar()->sizeHint().height());
+    QTRY_COMPARE(Area()->size(), QSize(700, 520).boundedTo(room));
+    EXPECT_EQ(Area()->sizeHint(), Area()->size());
+    EXPECT_TRUE(screen.contains(table->frameGeometry()));
     // The window resized by its user is laid out again and remembered.
     table->resize(640, 500 + table->menuBar()->height());
     QTRY_COMPARE(Area()->size(), QSize(640, 500));
