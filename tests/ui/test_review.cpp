@@ -186,8 +186,9 @@ TEST_F(Review, TheKeysFrameTheCardChosenAndNeverRestOnIt)
         const int gap = 4 * image.width() / CardWidth * 2;  // between the first two dashes
         EXPECT_EQ(image.pixel(gap, 0) == frame, mayGo) << "a solid frame, or a dashed one";
         for (int other = 0; other < count; ++other) {
-            if (other != position)
+            if (other != position) {
                 EXPECT_NE(table->Pictures.Images[hand.Cards[other]].pixel(0, 0), frame) << "one card framed";
+            }
         }
         clock.Now += 5;
         Handle();
