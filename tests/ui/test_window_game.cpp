@@ -21,7 +21,9 @@
 
 namespace {
 
-TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
+// A program started afresh with every animation off, so that a whole game
+// takes a moment.
+void QuickProgram()
 {
     ResetProgramState();
     TopOnStart = false;  // no top ten before the window: nobody would close it
@@ -30,7 +32,11 @@ TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
     AnimateSelecting = false;
     SoundEnabled = false;
     FrameTime = 2;
+}
 
+TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
+{
+    QuickProgram();
     TTempFolder folder;
     const std::string settingsFile = folder.File("kavenda3.INI");
     TCardTable table;
@@ -84,14 +90,7 @@ TEST(WindowGame, AWholeGameIsPlayedWithTheMouseUpToTheQuestion)
 // stops it, before the question, and the person says where.
 TEST(WindowGame, AGameLongerThanThePersonsBoundIsStopped)
 {
-    ResetProgramState();
-    TopOnStart = false;
-    AnimateMoving = false;
-    AnimatePerevorot = false;
-    AnimateSelecting = false;
-    SoundEnabled = false;
-    FrameTime = 2;
-
+    QuickProgram();
     TTempFolder folder;
     TCardTable table;
     table.Settings = {folder.File("kavenda3.INI"), ""};
