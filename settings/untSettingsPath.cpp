@@ -1,8 +1,11 @@
 #include "settings/untSettingsPath.h"
 
+#include "game/untSound.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,14 +29,27 @@ std::string UserConfigFolder(const char* xdgConfigHome, const char* home)
     return {};
 }
 
-TSettingsLocation ResolveSettingsLocation(std::string_view exePath, bool exeFolderWritable,
+bool IsInstalledCopy(std::string_view exePath, std::string_view dataFromExe)
+{
+    const fs::path folder = fs::path(exePath).parent_path().lexically_normal();
+    auto top = folder.begin();
+    if (folder.is_absolute() && top != folder.end() && ++top != folder.end() && (*top == "usr" || *top == "opt"))
+        return true;
+    std::error_code error;
+    return !dataFromExe.empty() && fs::is_directory(folder / dataFromExe, error);
+}
+
+TSettingsLocation ResolveSettingsLocation(std::string_view exePath, bool installed, bool exeFolderWritable,
                                           std::string_view configFolder)
 {
     const std::string beside = IniPathBesideExe(exePath);
-    if (exeFolderWritable || configFolder.empty())
+    // Root may write the installed folder, yet what it wrote there would be
+    // read by every user as a shipped copy, and outlive the package.
+    if ((exeFolderWritable && !installed) || configFolder.empty())
         return {beside, {}};
     const fs::path name = fs::path(beside).filename();
-    return {(fs::path(configFolder) / name).string(), beside};
+    // The package ships no settings file, so one beside it is a stray.
+    return {(fs::path(configFolder) / name).string(), installed ? std::string() : beside};
 }
 
 std::string TSettingsLocation::LoadPath() const
@@ -44,6 +60,21 @@ std::string TSettingsLocation::LoadPath() const
     return FallbackPath;
 }
 
+namespace {
+
+// $HOME, or, when it is unset or not absolute (a service, a bare su), the
+// home folder of the user's entry in the system's list.
+const char* HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/')
+        return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry ? entry->pw_dir : home;
+}
+
+}  // namespace
+
 TSettingsLocation SettingsLocation()
 {
     std::error_code error;
@@ -53,8 +84,8 @@ TSettingsLocation SettingsLocation()
     const fs::path exePath = error ? fs::current_path(error) / "kavenda3" : exe;
     const fs::path folder = exePath.parent_path();
     const bool writable = ::access(folder.c_str(), W_OK) == 0;
-    return ResolveSettingsLocation(exePath.string(), writable,
-                                   UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+    return ResolveSettingsLocation(exePath.string(), IsInstalledCopy(exePath.string(), InstalledSoundsFromExecutable),
+                                   writable, UserConfigFolder(std::getenv("XDG_CONFIG_HOME"), HomeFolder()));
 }
 
 void MakeFolderFor(const std::string& path)

@@ -1,8 +1,12 @@
 // Where the settings file lives. Its home is beside the executable, named
-// after it with the extension ".INI", as the Windows program kept it. An
-// installed copy cannot write there, so it keeps the user's file under the
-// user's configuration folder instead, and reads the copy beside the
-// executable (if one was shipped) only until the user has a file of their own.
+// after it with the extension ".INI", as the Windows program kept it, when
+// that is a build folder or a portable copy. An installed copy never writes
+// beside itself, whoever runs it (root included): its folder is shared by
+// every user and owned by the package, so each user's file lives in their
+// own configuration folder, and a file beside it (left by an older version,
+// say) is not read. A portable copy in a folder its user cannot write keeps
+// the user's file there too, and reads the copy beside the executable (if
+// one was shipped) only until the user has a file of their own.
 #pragma once
 
 #include <string>
@@ -19,10 +23,18 @@ std::string IniPathBesideExe(std::string_view exePath);
 // Takes the two variables' values (nullptr when unset).
 std::string UserConfigFolder(const char* xdgConfigHome, const char* home);
 
+// Whether the executable is an installed copy: its folder lies under /usr/
+// or /opt/, the system's folders for programs, or the folder where an
+// installation puts the program's data (dataFromExe, relative to the
+// executable's folder, e.g. "../share/kavenda3/sounds/") is there beside it.
+// A build folder and an unpacked portable copy have neither.
+bool IsInstalledCopy(std::string_view exePath, std::string_view dataFromExe);
+
 struct TSettingsLocation {
     std::string SavePath;  // where the file is written
-    // Read while SavePath does not exist yet (the copy beside an installed
-    // executable); empty when there is nothing else to read.
+    // Read while SavePath does not exist yet (the copy beside a portable
+    // executable whose folder cannot be written); empty when there is
+    // nothing else to read.
     std::string FallbackPath;
 
     // SavePath when that file exists, otherwise FallbackPath when it is not
@@ -31,13 +43,16 @@ struct TSettingsLocation {
 };
 
 // The decision itself, free of the machine: the executable's path, whether
-// its folder can be written, and the user's configuration folder (empty when
-// there is none, in which case the executable's folder is used regardless).
-TSettingsLocation ResolveSettingsLocation(std::string_view exePath, bool exeFolderWritable,
+// it is installed, whether its folder can be written, and the user's
+// configuration folder (empty when there is none, in which case the
+// executable's folder is used regardless).
+TSettingsLocation ResolveSettingsLocation(std::string_view exePath, bool installed, bool exeFolderWritable,
                                           std::string_view configFolder);
 
-// The same for the running program: /proc/self/exe, whether the current user
-// may write its folder, $XDG_CONFIG_HOME and $HOME.
+// The same for the running program: /proc/self/exe, whether it is
+// installed, whether the current user may write its folder, and the user's
+// configuration folder from $XDG_CONFIG_HOME and $HOME (or, without $HOME,
+// the home folder the system's user list gives).
 TSettingsLocation SettingsLocation();
 
 // Makes the folder a settings file is to be written in, with the folders

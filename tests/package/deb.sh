@@ -38,6 +38,12 @@ outside=$(grep -v -e '^/usr$' -e '^/usr/' "$work/files" || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 ! grep -q '^/usr/games/.*\.WAV$' "$work/files" || fail "sounds beside the installed program"
 
+# The package removes nothing at its removal or purge beyond its own files:
+# it has no maintainer scripts, so what the users made stays theirs.
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' > "$work/control"
+scripts=$(grep -x -e preinst -e postinst -e prerm -e postrm "$work/control" || true)
+[ -z "$scripts" ] || fail "maintainer scripts in the package: $scripts"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsodium23 qt6-qpa-plugins; do
@@ -72,3 +78,9 @@ EOS
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" xvfb-run -a sh "$work/run.sh" "$program" \
     || fail "the unpacked program showed no window"
 echo "the unpacked program opened its window"
+# An installed copy keeps its settings (and the lock it holds on them while
+# it runs) in the user's configuration folder, never beside itself, even
+# when it could write there (the unpacked tree is the tester's).
+[ "$(ls -A "$work/root/usr/games")" = kavenda3 ] \
+    || fail "the program wrote beside itself: $(ls -A "$work/root/usr/games" | tr '\n' ' ')"
+[ -e "$work/home/.config/kavenda3/kavenda3.INI.lock" ] || fail "no settings lock in the user's configuration folder"
