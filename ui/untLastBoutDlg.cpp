@@ -114,6 +114,9 @@ TLastBoutDlg::TLastBoutDlg(QWidget* parent, const TGameLog& log, const std::arra
     Heading->setObjectName(QStringLiteral("lbHeading"));
     Ending = new QLabel(this);
     Ending->setObjectName(QStringLiteral("lbEnding"));
+    // Both name the players, whose names may look like markup.
+    for (QLabel* label : {Heading, Ending})
+        label->setTextFormat(Qt::PlainText);
     layout->addWidget(Heading);
     if (!log.HasLastBout()) {
         Heading->setText(QCoreApplication::translate("TLastBoutDlg", "В этой игре ещё не сыгран ни один кон."));

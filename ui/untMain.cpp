@@ -133,6 +133,9 @@ TLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
+    // The labels show players' names, which are the user's text and may look
+    // like markup: drawn as rich text, "<img src=...>" would load any file.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 constexpr auto MakeTitle = MakeLabel<TTitleLabel>;
@@ -345,6 +348,7 @@ void TCardTable::CreateControls()
     SB->setFont(sbFont);
     for (int i = 0; i < 2; ++i) {
         SBPanels[i] = new QLabel(SB);
+        SBPanels[i]->setTextFormat(Qt::PlainText);  // the status line names players
         SBPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
     SBPanels[0]->setFixedWidth(201);
@@ -691,6 +695,8 @@ TModalResult ShowMessageBox(QWidget* owner, const std::string& text, const std::
                                               QMessageBox::Critical};
     QMessageBox box(icons[static_cast<int>(icon)], QString::fromStdString(caption), FromEngineText(text),
                     QMessageBox::NoButton, owner);
+    // Messages quote names as the user typed them, markup and all.
+    box.setTextFormat(Qt::PlainText);
     if (buttons == TMsgButtons::Ok) {
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.exec();

@@ -1,6 +1,7 @@
 #include "ui/untRegistrDlg.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,12 +44,29 @@ TfrmRegistr::TfrmRegistr(QWidget* parent) : QDialog(parent)
     done->setDefault(true);
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     // The editable name box keeps Enter to itself; Enter there confirms too.
-    connect(cbName->lineEdit(), &QLineEdit::returnPressed, this, &QDialog::accept);
+    cbName->installEventFilter(this);
+    cbName->lineEdit()->installEventFilter(this);
     auto* cancel = new QPushButton(tr("Отмена"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->setGeometry(168, 96, 75, 25);
     cancel->setCursor(Qt::PointingHandCursor);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TfrmRegistr::eventFilter(QObject* watched, QEvent* event)
+{
+    // Confirmed before the box sees the key: its inline completion would
+    // put its first item over a name that was shown rather than typed
+    // (its completion prefix is stale then), and the user means the name
+    // he sees.
+    if ((watched == cbName || watched == cbName->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 TRegistrAnswer TfrmRegistr::ShowModal(const TRegistrView& view)

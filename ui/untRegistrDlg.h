@@ -17,4 +17,7 @@ public:
 
     QComboBox* cbName;
     QLineEdit* edPass;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -138,3 +138,32 @@ TEST_F(FocusedButtons, TopTen)
 }
 
 }  // namespace
+
+// Enter takes the name the box shows, as "Готово" does, whichever item of the
+// list comes first and wherever the focus is.
+TEST_F(FocusedButtons, LoginEnterTakesShownName)
+{
+    struct Case {
+        const char* Focused;
+        std::vector<std::string> Names;
+        std::string Shown;
+    };
+    const std::vector<Case> cases{
+        {"cbName", {"Вася", "Неизвестный"}, "Неизвестный"},
+        {"edPass", {"Вася", "Неизвестный"}, "Неизвестный"},
+        {"Button1", {"Вася", "Неизвестный"}, "Неизвестный"},
+        {"cbName", {"Вася", "Неизвестный", "Петя"}, "Петя"},
+        {"cbName", {"Вася", "Неизвестный"}, "Вас"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Focused) + " " + c.Shown);
+        TfrmRegistr dialog(table.get());
+        bool stillOpen = true;
+        EnterOnceShown(
+            dialog, [&dialog, &c] { return dialog.findChild<QWidget*>(QString::fromLatin1(c.Focused)); }, stillOpen);
+        const TRegistrAnswer answer = dialog.ShowModal({c.Names, c.Shown, true});
+        EXPECT_FALSE(stillOpen);
+        EXPECT_TRUE(answer.Confirmed);
+        EXPECT_EQ(answer.Name, c.Shown);
+    }
+}
