@@ -1,7 +1,7 @@
 #include "settings/untOptionsFile.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <cstdlib>
 #include <exception>
 
@@ -131,15 +131,28 @@ std::string ReadName(const TIniFile& ini, std::string_view section, std::string_
 }
 
 // "left,top,width,height" of the game log window. Anything else, or a size
-// out of range, leaves the window to be placed afresh.
+// out of range, leaves the window to be placed afresh. Each number is read
+// as every integer of the file is, so that one beyond 32 bits is refused
+// rather than wrapped, and the bounds are checked on both sides without
+// taking a magnitude, which INT_MIN does not have.
 void ReadLogWindowPlace(const std::string& text)
 {
-    int left = 0, top = 0, width = 0, height = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &left, &top, &width, &height, &tail) != 4)
-        return;
-    if (width < 100 || height < 100 || width > LargestClientSide || height > LargestClientSide ||
-        std::abs(left) > LargestClientSide || std::abs(top) > LargestClientSide)
+    std::array<int, 4> numbers{};
+    std::string_view rest = text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::size_t comma = i + 1 < numbers.size() ? rest.find(',') : rest.size();
+        if (comma == std::string_view::npos)
+            return;
+        const auto number = TIniFile::ParseInteger(rest.substr(0, comma));
+        if (!number)
+            return;
+        numbers[i] = *number;
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    const auto [left, top, width, height] = numbers;
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (!within(width, 100, LargestClientSide) || !within(height, 100, LargestClientSide) ||
+        !within(left, -LargestClientSide, LargestClientSide) || !within(top, -LargestClientSide, LargestClientSide))
         return;
     LogWindowLeft = left;
     LogWindowTop = top;

@@ -597,6 +597,11 @@ TEST_F(OptionsFile, TheGameLogWindowsPlaceIsTakenOnlyWhenItMakesSense)
         {nullptr, false},           {"10,-20,300,400", true}, {"10,20,300", false},
         {"10,20,300,400,5", false}, {"10,20,50,400", false},  {"a,b,c,d", false},
         {"10,20,300,99999", false},
+        // The extremes of 32 bits and beyond them: refused, never wrapped.
+        {"-2147483648,-2147483648,200,200", false}, {"10,-2147483648,200,200", false},
+        {"2147483647,2147483647,200,200", false},   {"10,20,2147483647,-2147483648", false},
+        {"4294967306,20,300,400", false},           {"10,20,300,4294967696", false},
+        {"10,20,-4294966996,400", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "no key");
