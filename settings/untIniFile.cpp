@@ -294,19 +294,24 @@ TIniFile TIniFile::FromBytes(std::string_view fileBytes)
 
 std::string TIniFile::ToBytes() const
 {
+    return ToBytes("\r\n");
+}
+
+std::string TIniFile::ToBytes(std::string_view lineEnd) const
+{
     std::size_t size = 0;
     for (const std::string& line : Preamble)
-        size += line.size() + 2;
+        size += line.size() + lineEnd.size();
     for (const TSection& section : Sections) {
-        size += section.Header.size() + 2;
+        size += section.Header.size() + lineEnd.size();
         for (const std::string& line : section.Lines)
-            size += line.size() + 2;
+            size += line.size() + lineEnd.size();
     }
     std::string bytes;
     bytes.reserve(size);
-    const auto put = [&bytes](const std::string& line) {
+    const auto put = [&bytes, lineEnd](const std::string& line) {
         bytes += line;
-        bytes += "\r\n";
+        bytes += lineEnd;
     };
     for (const std::string& line : Preamble)
         put(line);
@@ -315,6 +320,16 @@ std::string TIniFile::ToBytes() const
         for (const std::string& line : section.Lines)
             put(line);
     }
+    return bytes;
+}
+
+std::optional<std::string> TIniFile::BytesWithinLimit() const
+{
+    std::string bytes = ToBytes();
+    if (bytes.size() > MaxIniFileSize)
+        bytes = ToBytes("\n");
+    if (bytes.size() > MaxIniFileSize)
+        return std::nullopt;
     return bytes;
 }
 
@@ -795,7 +810,13 @@ void TIniFile::Save(const std::string& path) const
         throw EIniWriteError(Arg(Tr("Settings", "Файл настроек %1 содержит буквы, которых нет в кодировке "
                                              "Windows-1251; он оставлен как был, и настройки в него не сохранены."),
                                  {fullPath}));
+    // The next start would refuse a larger file, and lose it all.
+    const auto bytes = BytesWithinLimit();
+    if (!bytes)
+        throw EIniWriteError(Arg(Tr("Settings", "Файл настроек %1 стал бы больше 1 МБ; он оставлен как был, и "
+                                             "настройки в него не сохранены."),
+                                 {fullPath}));
     const auto target = path.empty() ? std::nullopt : SaveTarget(fullPath);
-    if (!target || !ReplaceFile(*target, ToBytes()))
+    if (!target || !ReplaceFile(*target, *bytes))
         throw EIniWriteError(Arg(Tr("Settings", "Unable to write to %1"), {fullPath}));
 }

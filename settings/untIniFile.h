@@ -50,7 +50,14 @@ enum class TIniSource {
 // A settings file holds a few kilobytes. One of more than a mebibyte is not
 // the program's: it is not read, so that a huge file cannot stall the start
 // and the quit, and no name from it can swell without bound.
-constexpr std::size_t MaxIniFileSize = std::size_t{1} << 20;
+constexpr std::size_t IniMebibyte = std::size_t{1} << 20;
+// A save adds the program's own keys to a file that lacks them, and its
+// names and hashes may be longer than those the file had: all of them at
+// their longest take a few kilobytes. Files up to a mebibyte and this room
+// are read, so that whatever a save makes of a file of a mebibyte, the next
+// start reads it.
+constexpr std::size_t IniSaveRoom = std::size_t{64} << 10;
+constexpr std::size_t MaxIniFileSize = IniMebibyte + IniSaveRoom;
 
 class TIniFile {
 public:
@@ -69,6 +76,12 @@ public:
     static TIniFile Load(const std::string& path, TIniSource* source = nullptr);
     // The file's bytes as they would be written: Windows-1251, CRLF.
     std::string ToBytes() const;
+    // The bytes Save writes: ToBytes, unless that is more than the next
+    // start would read (MaxIniFileSize), as it can be for a file read with
+    // LF or CR line ends near the limit; then the lines end in LF alone,
+    // which every reader of the file takes as well. nullopt when even that
+    // is too large (the program's own keys grew the file past the limit).
+    std::optional<std::string> BytesWithinLimit() const;
     // Writes the file atomically (a temporary file in the same folder, flushed
     // to disk, renamed over the old one). Throws EIniWriteError on failure.
     // The temporary file is named after the file, with ".saving-" and six
@@ -115,6 +128,7 @@ private:
     std::vector<TSection> Sections;
     bool LostLines = false;  // a line of a Unicode file had no Windows-1251 form
 
+    std::string ToBytes(std::string_view lineEnd) const;
     const TSection* FindSection(std::string_view foldedName) const;
     TSection* FindSection(std::string_view foldedName);
 };

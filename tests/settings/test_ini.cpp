@@ -542,6 +542,34 @@ TEST(IniRobust, FilesLargerThanAMebibyteAreNotRead)
     }
 }
 
+TEST(IniRobust, ASaveNeverWritesMoreThanTheNextStartReads)
+{
+    // Lines of "k=" and LF ends, read, then written: CRLF while that fits
+    // the limit, LF alone when only that does, nothing beyond it.
+    const struct {
+        std::size_t lines;
+        const char* lineEnd;  // nullptr: the save is refused
+    } cases[] = {
+        {MaxIniFileSize / 4, "\r\n"},
+        {MaxIniFileSize / 4 + 1, "\n"},
+        {MaxIniFileSize / 3, "\n"},
+        {MaxIniFileSize / 3 + 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::string text;
+        for (std::size_t i = 0; i < c.lines; ++i)
+            text += "k=\n";
+        const auto bytes = TIniFile::FromBytes(text).BytesWithinLimit();
+        ASSERT_EQ(bytes.has_value(), c.lineEnd != nullptr);
+        if (bytes) {
+            EXPECT_LE(bytes->size(), MaxIniFileSize);
+            EXPECT_EQ(bytes->size(), c.lines * (2 + std::string_view(c.lineEnd).size()));
+            EXPECT_EQ(TIniFile::FromBytes(*bytes).ToBytes(), TIniFile::FromBytes(text).ToBytes());
+        }
+    }
+}
+
 // --- Files of other editors --------------------------------------------------
 
 // UTF-16 code units of UTF-8 text (characters of the Basic Multilingual

@@ -1344,6 +1344,43 @@ TEST_F(OptionsFile, ALargeButAllowedFileIsReadAndSavedWhole)
     EXPECT_TRUE(table.Messages.empty());
 }
 
+TEST_F(OptionsFile, AFileAtTheLimitWithShortLineEndsIsSavedSoThatTheNextStartReadsIt)
+{
+    // Exactly a mebibyte with LF line ends: with CRLF written, it would grow
+    // past what the next start reads, and its players would be gone.
+    std::string utf8 = "[Game]\nmGamerCard=6\n[Score]\n";
+    for (int row = 1; row <= 5; ++row)
+        utf8 += "Name" + std::to_string(row) + "=Игрок" + std::to_string(row) + "\nWins" + std::to_string(row) + "=" +
+                std::to_string(10 - row) + "\nGames" + std::to_string(row) + "=12\n";
+    std::string ansi;
+    ASSERT_TRUE(Utf8ToAnsi(utf8, ansi));
+    ansi += "[Notes]\n";
+    while (ansi.size() + 4 <= IniMebibyte)
+        ansi += "n=\n";
+    ansi += std::string(IniMebibyte - ansi.size() - 1, ';') + "\n";
+    ASSERT_EQ(ansi.size(), IniMebibyte);
+    std::ofstream(path, std::ios::binary) << ansi;
+
+    const auto players = [] {
+        std::vector<std::string> rows;
+        for (int row = 1; row <= TopListRows; ++row)
+            rows.push_back(TopRow(row).Name + "/" + std::to_string(TopRow(row).Wins) + "/" +
+                           std::to_string(TopRow(row).Games));
+        return rows;
+    };
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    const auto read = players();
+    ASSERT_EQ(read[4], "Игрок5/5/12");
+    SaveOptions(path);  // the seats join the list
+    const auto saved = players();
+    EXPECT_TRUE(std::equal(read.begin(), read.begin() + 5, saved.begin()));
+    EXPECT_LE(fs::file_size(path), MaxIniFileSize);
+    ResetProgramState();
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(players(), saved);
+    EXPECT_TRUE(table.Messages.empty());
+}
+
 TEST_F(OptionsFile, NamesLongerThanTheLoginBoxTakesAreCutWhenRead)
 {
     const std::string longName(3 * MaxNameLength, 'x');
