@@ -250,8 +250,8 @@ void CheckReadsOf(const TIniFile& ini, const std::vector<TName>& probes)
 }
 
 // A file in the program's own form saved unchanged gives back its bytes,
-// with CRLF line ends, and once saved stays as it is. (A file with a line
-// the code page cannot hold is never saved. Saved bytes that happen to read
+// with CRLF line ends, and once saved stays as it is. (A line with letters
+// the code page lacks is saved with '?' for them. Saved bytes that happen to read
 // as Unicode text, such as Windows-1251 beginning with "юя" followed by what
 // is valid UTF-16, are read as such; no settings file begins so.)
 void CheckRoundTrip(const TFuzzCase& fuzzCase)
@@ -433,16 +433,10 @@ void CheckSaveOptions(const std::string& path)
     for (TGamerStat& row : TopList)
         hashPlain(row);
 
-    const std::string before = ReadFile(path);
-    try {
-        SaveOptions(path);
-    } catch (const EIniWriteError&) {
-        // Only a file with letters the code page lacks is refused, and it is
-        // kept as it was.
-        FUZZ_REQUIRE(TIniFile::Load(path).LinesLost());
-        FUZZ_REQUIRE(ReadFile(path) == before);
-        return;
-    }
+    // No file the start reads is refused: letters the code page lacks are
+    // saved as '?' (an exception here is reported as a crash).
+    const bool linesLost = TIniFile::Load(path).LinesLost();
+    SaveOptions(path);
     const std::string saved = ReadFile(path);
     FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
     if (!InOwnForm(saved))  // read back as other text: see CheckRoundTrip
@@ -457,7 +451,8 @@ void CheckSaveOptions(const std::string& path)
     const TOptionValues values = OptionValues;
     ResetProgramState();
     LoadOptions(path);
-    FUZZ_REQUIRE(OptionValues == values);
+    // A name with such a letter now reads as the file keeps it.
+    FUZZ_REQUIRE(linesLost || OptionValues == values);
     SaveOptions(path);
     FUZZ_REQUIRE(ReadFile(path) == saved);
     FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});
@@ -495,17 +490,7 @@ void CheckSave(const TFuzzCase& fuzzCase)
     TIniFile ini = TIniFile::FromBytes(fuzzCase.File);
     for (const TWrite& write : fuzzCase.Writes)
         ini.WriteString(write.Name.Section, write.Name.Key, write.Text);
-    if (ini.LinesLost()) {
-        // Letters the code page lacks: the file is never saved.
-        bool refused = false;
-        try {
-            ini.Save(path);
-        } catch (const EIniWriteError&) {
-            refused = true;
-        }
-        FUZZ_REQUIRE(refused && FolderNames().empty());
-        return;
-    }
+    // Letters the code page lacks are saved as '?', like the rest.
     ini.Save(path);
     FUZZ_REQUIRE(ReadFile(path) == ini.ToBytes());
     FUZZ_REQUIRE(FolderNames() == std::vector<std::string>{"kavenda3.INI"});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -68,8 +69,8 @@ public:
     // without a byte-order mark) or as UTF-16 with a byte-order mark is read
     // as the same text, and written back in Windows-1251. Never fails:
     // whatever cannot be understood is kept as an opaque line. A line with a
-    // character Windows-1251 lacks cannot be kept: it reads as nothing, and
-    // the file is then never saved (Save throws).
+    // character Windows-1251 lacks reads as the file has it, but is written
+    // back with '?' for that character.
     static TIniFile FromBytes(std::string_view bytes);
     // Reads a file; a missing, unreadable or too large file gives an empty
     // one. source, when given, tells which it was.
@@ -89,9 +90,9 @@ public:
     // earlier saves that never finished (the program was killed part way)
     // are removed, unless a save still holds them.
     void Save(const std::string& path) const;
-    // A line of a Unicode file had no Windows-1251 form: the file is never
-    // saved.
-    bool LinesLost() const { return LostLines; }
+    // A line of a Unicode file had no Windows-1251 form: it is written back
+    // with '?' for the characters the code page lacks.
+    bool LinesLost() const { return !Unkept.empty(); }
 
     // Section and key names match regardless of letter case; values are read
     // without the blanks around them. nullopt when the key is missing or its
@@ -126,7 +127,9 @@ private:
     };
     std::vector<std::string> Preamble;
     std::vector<TSection> Sections;
-    bool LostLines = false;  // a line of a Unicode file had no Windows-1251 form
+    // The lines of a Unicode file that had no Windows-1251 form: as they
+    // are kept and written, with '?', and as the file had them, in UTF-8.
+    std::map<std::string, std::string> Unkept;
 
     std::string ToBytes(std::string_view lineEnd) const;
     const TSection* FindSection(std::string_view foldedName) const;

@@ -160,6 +160,22 @@ void ReadLogWindowPlace(const std::string& text)
     LogWindowHeight = height;
 }
 
+// The names read that the file cannot store as they are, each once.
+std::vector<std::string> UnkeptNames()
+{
+    std::vector<std::string> names;
+    const auto check = [&names](const std::string& name) {
+        std::string ansi;
+        if (!name.empty() && !Utf8ToAnsi(name, ansi) && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    check(OptionValues.edAI1Name);
+    check(OptionValues.edAI2Name);
+    for (int row = 1; row <= TopListRows; ++row)
+        check(TopRow(row).Name);
+    return names;
+}
+
 }  // namespace
 
 std::string KeyName(std::string_view name)
@@ -167,7 +183,7 @@ std::string KeyName(std::string_view name)
     return name.size() < 3 ? std::string() : std::string(name.substr(2));
 }
 
-TIniSource LoadOptions(const std::string& path)
+TIniSource LoadOptions(const std::string& path, std::vector<std::string>* unkeptNames)
 {
     TIniSource source = TIniSource::Missing;
     const TIniFile ini = TIniFile::Load(path, &source);
@@ -235,12 +251,31 @@ TIniSource LoadOptions(const std::string& path)
         WindowScale = 100;
 
     Spy = ini.ReadBool(DebugSection, "Spy", Spy);
+    if (unkeptNames)
+        *unkeptNames = UnkeptNames();
     return source;
+}
+
+// Which names the file will keep otherwise, and how: the players learn it
+// at the start, not from a record that no longer finds them.
+void TellUnkeptNames(const std::string& path, const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + Arg(Tr("Settings", "«%1» как «%2»"), {name, StorableName(name)});
+    CardTable->MessageBox(Arg(Tr("Settings", "В файле настроек %1 есть имена с буквами, которых нет в кодировке "
+                                             "Windows-1251. В этой игре они остаются как есть, а в файл будут "
+                                             "сохранены со знаком «?» вместо этих букв: %2."),
+                              {path, list}),
+                          Tr("Settings", "Файл настроек"), TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 bool LoadOptionsReporting(const std::string& path)
 {
-    const TIniSource source = LoadOptions(path);
+    std::vector<std::string> unkeptNames;
+    const TIniSource source = LoadOptions(path, &unkeptNames);
+    if (!unkeptNames.empty())
+        TellUnkeptNames(path, unkeptNames);
     if (source != TIniSource::Unreadable && source != TIniSource::TooLarge)
         return true;
     const std::string text =

@@ -1440,19 +1440,43 @@ TEST_F(OptionsFile, AFileSavedAsUtf8KeepsItsPlayersAndIsWrittenBackInWindows1251
     EXPECT_TRUE(table.Messages.empty());
 }
 
-TEST_F(OptionsFile, AFileWithANameWindows1251LacksIsKeptAsItWasAndTheQuitSaysSo)
+TEST_F(OptionsFile, ANameWindows1251LacksIsToldAtStartAndTheRestOfTheFileIsSaved)
 {
-    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nWins1=4\nName2=Вася\nWins2=2\n";
+    // UTF-8 as a Linux editor saves it: "ü" and "ő" have no Windows-1251 form.
+    const std::string text = "[Game]\nmGamerCard=8\nAI1Name=Őrs\n[Score]\nName1=Jürgen\nWins1=4\nGames1=5\n"
+                             "Name2=Вася\nWins2=2\nGames2=3\n[Extra]\nNote=Grüße\n";
     std::ofstream(path, std::ios::binary) << text;
-    LoadOptions(path);
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    ASSERT_EQ(table.Messages.size(), 1u);
+    EXPECT_EQ(table.Messages[0].Text, "В файле настроек " + path +
+                                          " есть имена с буквами, которых нет в кодировке Windows-1251. В этой игре "
+                                          "они остаются как есть, а в файл будут сохранены со знаком «?» вместо "
+                                          "этих букв: «Őrs» как «?rs», «Jürgen» как «J?rgen».");
+    EXPECT_EQ(TopRow(1).Name, "Jürgen") << "the session knows him by his name";
+    EXPECT_EQ(TopRow(1).Wins, 4);
     ApplyAndFollow();
     EXPECT_EQ(mGamerCard, 8);
-    EXPECT_FALSE(SaveOptionsReporting(path));
-    ASSERT_EQ(table.Messages.size(), 1u);
-    EXPECT_EQ(table.Messages[0].Text, "Файл настроек " + path +
-                                          " содержит буквы, которых нет в кодировке Windows-1251; "
-                                          "он оставлен как был, и настройки в него не сохранены.");
-    EXPECT_EQ(ReadBytes(path), text);
+
+    // Every save after a game goes through, with the others' records whole.
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        TopRow(2).Games += 1;
+        EXPECT_TRUE(SaveOptionsReporting(path));
+        EXPECT_EQ(table.Messages.size(), 1u) << "no error, and the warning only once";
+        EXPECT_EQ(FileValue(path, "Score", "Name1"), "J?rgen");
+        EXPECT_EQ(FileValue(path, "Score", "Wins1"), "4");
+        EXPECT_EQ(FileValue(path, "Score", "Name2"), "Вася");
+        EXPECT_EQ(FileValue(path, "Score", "Games2"), std::to_string(4 + save));
+        EXPECT_EQ(FileValue(path, "Extra", "Note"), "Gr??e");
+        EXPECT_EQ(FileValue(path, "Game", "AI1Name"), "?rs");
+    }
+    // The file now holds only what it can keep: the next start says nothing.
+    ResetProgramState();
+    table.Messages.clear();
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(TopRow(1).Name, "J?rgen");
+    EXPECT_EQ(TopRow(2).Games, 5);
+    EXPECT_TRUE(table.Messages.empty());
 }
 
 TEST_F(OptionsFile, AFileThatCanBeReadOrIsMissingStartsWithoutAWord)
