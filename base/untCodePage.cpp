@@ -147,6 +147,18 @@ bool Utf8ToAnsi(std::string_view utf8, std::string& ansi)
     return true;
 }
 
+std::string Utf8ToAnsiReplacing(std::string_view utf8)
+{
+    std::string ansi;
+    ansi.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = NextChar(utf8, pos);
+        const int b = c == NoChar ? -1 : AnsiByte(c);
+        ansi += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return ansi;
+}
+
 bool AnsiToUtf8(std::string_view ansi, std::string& utf8)
 {
     utf8.clear();

@@ -10,6 +10,9 @@
 // UTF-8 to Windows-1251. False when the text is not valid UTF-8 or holds a
 // character that Windows-1251 cannot store; out is then unspecified.
 bool Utf8ToAnsi(std::string_view utf8, std::string& ansi);
+// UTF-8 to Windows-1251 with '?' for each character the code page lacks
+// and each byte that is not UTF-8.
+std::string Utf8ToAnsiReplacing(std::string_view utf8);
 // Windows-1251 to UTF-8. False when a byte has no character in the code
 // page (0x98); out is then unspecified.
 bool AnsiToUtf8(std::string_view ansi, std::string& utf8);

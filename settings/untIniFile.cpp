@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <filesystem>
+#include <map>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -203,28 +204,46 @@ bool Utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& utf8)
 // The file's text in Windows-1251 with LF or CRLF line ends.
 struct TAnsiText {
     std::string Text;
-    bool Lost = false;  // a line had no Windows-1251 form
+    // The lines that had characters Windows-1251 lacks: as they are kept,
+    // with '?' for those characters, and as the file had them, in UTF-8.
+    std::map<std::string, std::string> Unkept;
 };
 
-// UTF-8 text in Windows-1251, line by line, so that one line with a
-// character the code page lacks loses only itself. Such a line becomes a
-// comment, which no name reaches; it never reaches the disk either, since a
-// file that lost a line is not saved.
-TAnsiText AnsiFromUtf8(std::string_view utf8)
+// A file of the old Macintosh convention ends its lines with CR alone.
+// Only a file without a single LF and with a CR before its last byte is
+// taken for one: elsewhere a lone CR is a byte of its line, kept as it is.
+void TakeMacLineEnds(std::string& text)
 {
+    const std::size_t firstCr = text.find('\r');
+    if (text.find('\n') == std::string::npos && firstCr != std::string::npos && firstCr + 1 < text.size())
+        std::replace(text.begin(), text.end(), '\r', '\n');
+}
+
+// UTF-8 text in Windows-1251, line by line. A line with a character the
+// code page lacks keeps a '?' in its place, so that one such name costs no
+// more than its own letters: the rest of the file is still saved. The line
+// as it was stays readable, so that the session still knows the player by
+// his name; the caller tells which names the file cannot keep.
+TAnsiText AnsiFromUtf8(std::string_view utf8Bytes)
+{
+    std::string utf8(utf8Bytes);
+    TakeMacLineEnds(utf8);
     TAnsiText ansi;
     ansi.Text.reserve(utf8.size());
     std::string line;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::size_t end = std::min(utf8.find('\n', pos), utf8.size());
-        const std::string_view source = utf8.substr(pos, end - pos);
-        if (Utf8ToAnsi(source, line)) {
-            ansi.Text += line;
-        } else {
-            ansi.Lost = true;
-            ansi.Text += ';';
-            ansi.Text += source;
+        std::string_view source = std::string_view(utf8).substr(pos, end - pos);
+        const bool cr = !source.empty() && source.back() == '\r' && end < utf8.size();
+        if (cr)
+            source.remove_suffix(1);  // the line's end, as the parser drops it
+        if (!Utf8ToAnsi(source, line)) {
+            line = Utf8ToAnsiReplacing(source);
+            ansi.Unkept.emplace(line, source);
         }
+        ansi.Text += line;
+        if (cr)
+            ansi.Text += '\r';
         if (end < utf8.size())
             ansi.Text += '\n';
         pos = end + 1;
@@ -252,12 +271,7 @@ TAnsiText AnsiText(std::string_view bytes)
         ansi = AnsiFromUtf8(bytes);
     else
         ansi.Text = bytes;
-    // A file of the old Macintosh convention ends its lines with CR alone.
-    // Only a file without a single LF and with a CR before its last byte is
-    // taken for one: elsewhere a lone CR is a byte of its line, kept as it is.
-    const std::size_t firstCr = ansi.Text.find('\r');
-    if (ansi.Text.find('\n') == std::string::npos && firstCr != std::string::npos && firstCr + 1 < ansi.Text.size())
-        std::replace(ansi.Text.begin(), ansi.Text.end(), '\r', '\n');
+    TakeMacLineEnds(ansi.Text);
     return ansi;
 }
 
@@ -268,8 +282,8 @@ TAnsiText AnsiText(std::string_view bytes)
 TIniFile TIniFile::FromBytes(std::string_view fileBytes)
 {
     TIniFile ini;
-    const TAnsiText ansi = AnsiText(fileBytes);
-    ini.LostLines = ansi.Lost;
+    TAnsiText ansi = AnsiText(fileBytes);
+    ini.Unkept = std::move(ansi.Unkept);
     const std::string_view bytes = ansi.Text;
     std::vector<std::string>* lines = &ini.Preamble;
     std::size_t pos = 0;
@@ -294,19 +308,24 @@ TIniFile TIniFile::FromBytes(std::string_view fileBytes)
 
 std::string TIniFile::ToBytes() const
 {
+    return ToBytes("\r\n");
+}
+
+std::string TIniFile::ToBytes(std::string_view lineEnd) const
+{
     std::size_t size = 0;
     for (const std::string& line : Preamble)
-        size += line.size() + 2;
+        size += line.size() + lineEnd.size();
     for (const TSection& section : Sections) {
-        size += section.Header.size() + 2;
+        size += section.Header.size() + lineEnd.size();
         for (const std::string& line : section.Lines)
-            size += line.size() + 2;
+            size += line.size() + lineEnd.size();
     }
     std::string bytes;
     bytes.reserve(size);
-    const auto put = [&bytes](const std::string& line) {
+    const auto put = [&bytes, lineEnd](const std::string& line) {
         bytes += line;
-        bytes += "\r\n";
+        bytes += lineEnd;
     };
     for (const std::string& line : Preamble)
         put(line);
@@ -315,6 +334,16 @@ std::string TIniFile::ToBytes() const
         for (const std::string& line : section.Lines)
             put(line);
     }
+    return bytes;
+}
+
+std::optional<std::string> TIniFile::BytesWithinLimit() const
+{
+    std::string bytes = ToBytes();
+    if (bytes.size() > MaxIniFileSize)
+        bytes = ToBytes("\n");
+    if (bytes.size() > MaxIniFileSize)
+        return std::nullopt;
     return bytes;
 }
 
@@ -346,6 +375,11 @@ std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::st
     if (at == std::string::npos)
         return std::nullopt;
     const std::string_view line = found->Lines[at];
+    const auto unkept = Unkept.find(found->Lines[at]);
+    if (unkept != Unkept.end()) {
+        const std::string_view original = unkept->second;
+        return std::string(Trim(original.substr(ViewLine(original).ValueBegin)));
+    }
     std::string value;
     // A byte with no character (0x98) is not guessed at: the value reads as
     // missing, and its line stays as it is unless the program writes the key.
@@ -791,11 +825,13 @@ void TIniFile::Save(const std::string& path) const
     }
     // A settings file that is a symbolic link stays one: the file it points
     // to is replaced, when it may be (SaveTarget).
-    if (LostLines)
-        throw EIniWriteError(Arg(Tr("Settings", "Файл настроек %1 содержит буквы, которых нет в кодировке "
-                                             "Windows-1251; он оставлен как был, и настройки в него не сохранены."),
+    // The next start would refuse a larger file, and lose it all.
+    const auto bytes = BytesWithinLimit();
+    if (!bytes)
+        throw EIniWriteError(Arg(Tr("Settings", "Файл настроек %1 стал бы больше 1 МБ; он оставлен как был, и "
+                                             "настройки в него не сохранены."),
                                  {fullPath}));
     const auto target = path.empty() ? std::nullopt : SaveTarget(fullPath);
-    if (!target || !ReplaceFile(*target, ToBytes()))
+    if (!target || !ReplaceFile(*target, *bytes))
         throw EIniWriteError(Arg(Tr("Settings", "Unable to write to %1"), {fullPath}));
 }

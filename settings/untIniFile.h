@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,7 +51,14 @@ enum class TIniSource {
 // A settings file holds a few kilobytes. One of more than a mebibyte is not
 // the program's: it is not read, so that a huge file cannot stall the start
 // and the quit, and no name from it can swell without bound.
-constexpr std::size_t MaxIniFileSize = std::size_t{1} << 20;
+constexpr std::size_t IniMebibyte = std::size_t{1} << 20;
+// A save adds the program's own keys to a file that lacks them, and its
+// names and hashes may be longer than those the file had: all of them at
+// their longest take a few kilobytes. Files up to a mebibyte and this room
+// are read, so that whatever a save makes of a file of a mebibyte, the next
+// start reads it.
+constexpr std::size_t IniSaveRoom = std::size_t{64} << 10;
+constexpr std::size_t MaxIniFileSize = IniMebibyte + IniSaveRoom;
 
 class TIniFile {
 public:
@@ -61,14 +69,20 @@ public:
     // without a byte-order mark) or as UTF-16 with a byte-order mark is read
     // as the same text, and written back in Windows-1251. Never fails:
     // whatever cannot be understood is kept as an opaque line. A line with a
-    // character Windows-1251 lacks cannot be kept: it reads as nothing, and
-    // the file is then never saved (Save throws).
+    // character Windows-1251 lacks reads as the file has it, but is written
+    // back with '?' for that character.
     static TIniFile FromBytes(std::string_view bytes);
     // Reads a file; a missing, unreadable or too large file gives an empty
     // one. source, when given, tells which it was.
     static TIniFile Load(const std::string& path, TIniSource* source = nullptr);
     // The file's bytes as they would be written: Windows-1251, CRLF.
     std::string ToBytes() const;
+    // The bytes Save writes: ToBytes, unless that is more than the next
+    // start would read (MaxIniFileSize), as it can be for a file read with
+    // LF or CR line ends near the limit; then the lines end in LF alone,
+    // which every reader of the file takes as well. nullopt when even that
+    // is too large (the program's own keys grew the file past the limit).
+    std::optional<std::string> BytesWithinLimit() const;
     // Writes the file atomically (a temporary file in the same folder, flushed
     // to disk, renamed over the old one). Throws EIniWriteError on failure.
     // The temporary file is named after the file, with ".saving-" and six
@@ -76,9 +90,9 @@ public:
     // earlier saves that never finished (the program was killed part way)
     // are removed, unless a save still holds them.
     void Save(const std::string& path) const;
-    // A line of a Unicode file had no Windows-1251 form: the file is never
-    // saved.
-    bool LinesLost() const { return LostLines; }
+    // A line of a Unicode file had no Windows-1251 form: it is written back
+    // with '?' for the characters the code page lacks.
+    bool LinesLost() const { return !Unkept.empty(); }
 
     // Section and key names match regardless of letter case; values are read
     // without the blanks around them. nullopt when the key is missing or its
@@ -113,8 +127,11 @@ private:
     };
     std::vector<std::string> Preamble;
     std::vector<TSection> Sections;
-    bool LostLines = false;  // a line of a Unicode file had no Windows-1251 form
+    // The lines of a Unicode file that had no Windows-1251 form: as they
+    // are kept and written, with '?', and as the file had them, in UTF-8.
+    std::map<std::string, std::string> Unkept;
 
+    std::string ToBytes(std::string_view lineEnd) const;
     const TSection* FindSection(std::string_view foldedName) const;
     TSection* FindSection(std::string_view foldedName);
 };

@@ -1,7 +1,7 @@
 #include "settings/untOptionsFile.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
 #include <cstdlib>
 #include <exception>
 
@@ -131,20 +131,49 @@ std::string ReadName(const TIniFile& ini, std::string_view section, std::string_
 }
 
 // "left,top,width,height" of the game log window. Anything else, or a size
-// out of range, leaves the window to be placed afresh.
+// out of range, leaves the window to be placed afresh. Each number is read
+// as every integer of the file is, so that one beyond 32 bits is refused
+// rather than wrapped, and the bounds are checked on both sides without
+// taking a magnitude, which INT_MIN does not have.
 void ReadLogWindowPlace(const std::string& text)
 {
-    int left = 0, top = 0, width = 0, height = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d,%d,%d,%d%c", &left, &top, &width, &height, &tail) != 4)
-        return;
-    if (width < 100 || height < 100 || width > LargestClientSide || height > LargestClientSide ||
-        std::abs(left) > LargestClientSide || std::abs(top) > LargestClientSide)
+    std::array<int, 4> numbers{};
+    std::string_view rest = text;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::size_t comma = i + 1 < numbers.size() ? rest.find(',') : rest.size();
+        if (comma == std::string_view::npos)
+            return;
+        const auto number = TIniFile::ParseInteger(rest.substr(0, comma));
+        if (!number)
+            return;
+        numbers[i] = *number;
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    const auto [left, top, width, height] = numbers;
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (!within(width, 100, LargestClientSide) || !within(height, 100, LargestClientSide) ||
+        !within(left, -LargestClientSide, LargestClientSide) || !within(top, -LargestClientSide, LargestClientSide))
         return;
     LogWindowLeft = left;
     LogWindowTop = top;
     LogWindowWidth = width;
     LogWindowHeight = height;
+}
+
+// The names read that the file cannot store as they are, each once.
+std::vector<std::string> UnkeptNames()
+{
+    std::vector<std::string> names;
+    const auto check = [&names](const std::string& name) {
+        std::string ansi;
+        if (!name.empty() && !Utf8ToAnsi(name, ansi) && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    check(OptionValues.edAI1Name);
+    check(OptionValues.edAI2Name);
+    for (int row = 1; row <= TopListRows; ++row)
+        check(TopRow(row).Name);
+    return names;
 }
 
 }  // namespace
@@ -154,7 +183,7 @@ std::string KeyName(std::string_view name)
     return name.size() < 3 ? std::string() : std::string(name.substr(2));
 }
 
-TIniSource LoadOptions(const std::string& path)
+TIniSource LoadOptions(const std::string& path, std::vector<std::string>* unkeptNames)
 {
     TIniSource source = TIniSource::Missing;
     const TIniFile ini = TIniFile::Load(path, &source);
@@ -222,12 +251,31 @@ TIniSource LoadOptions(const std::string& path)
         WindowScale = 100;
 
     Spy = ini.ReadBool(DebugSection, "Spy", Spy);
+    if (unkeptNames)
+        *unkeptNames = UnkeptNames();
     return source;
+}
+
+// Which names the file will keep otherwise, and how: the players learn it
+// at the start, not from a record that no longer finds them.
+void TellUnkeptNames(const std::string& path, const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + Arg(Tr("Settings", "«%1» как «%2»"), {name, StorableName(name)});
+    CardTable->MessageBox(Arg(Tr("Settings", "В файле настроек %1 есть имена с буквами, которых нет в кодировке "
+                                             "Windows-1251. В этой игре они остаются как есть, а в файл будут "
+                                             "сохранены со знаком «?» вместо этих букв: %2."),
+                              {path, list}),
+                          Tr("Settings", "Файл настроек"), TMsgIcon::Warning, TMsgButtons::Ok);
 }
 
 bool LoadOptionsReporting(const std::string& path)
 {
-    const TIniSource source = LoadOptions(path);
+    std::vector<std::string> unkeptNames;
+    const TIniSource source = LoadOptions(path, &unkeptNames);
+    if (!unkeptNames.empty())
+        TellUnkeptNames(path, unkeptNames);
     if (source != TIniSource::Unreadable && source != TIniSource::TooLarge)
         return true;
     const std::string text =

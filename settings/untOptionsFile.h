@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "settings/untIniFile.h"
@@ -26,14 +27,19 @@ std::string KeyName(std::string_view name);
 // A computer player named in the file (AI1Name, AI2Name) whose name has a
 // row in the list takes that row; without one he takes the row of his
 // built-in name, which ApplyOptions then renames.
-// Tells what was found at path.
-TIniSource LoadOptions(const std::string& path);
+// Tells what was found at path. unkeptNames, when given, receives the names
+// read (players of the list, computer players) that hold a character the
+// file's code page lacks: the session knows them as they are, the file will
+// keep them with '?' for that character (StorableName).
+TIniSource LoadOptions(const std::string& path, std::vector<std::string>* unkeptNames = nullptr);
 
 // LoadOptions for the main window's start. A file that is there but cannot
 // be read (no permission to read it, a folder or a device in its place) is
 // left as it is: the game starts with the defaults, the user is told so in
 // a warning box, and the result is false: that file must not be saved over,
-// or its player list would be lost to the defaults.
+// or its player list would be lost to the defaults. Names the file cannot
+// keep as they are are told in a warning box too, once, with the form the
+// file will keep them in; the file is saved all the same.
 bool LoadOptionsReporting(const std::string& path);
 
 // Writes OptionValues, the window's size and state and, after MergeSeats,

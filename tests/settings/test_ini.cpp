@@ -542,6 +542,34 @@ TEST(IniRobust, FilesLargerThanAMebibyteAreNotRead)
     }
 }
 
+TEST(IniRobust, ASaveNeverWritesMoreThanTheNextStartReads)
+{
+    // Lines of "k=" and LF ends, read, then written: CRLF while that fits
+    // the limit, LF alone when only that does, nothing beyond it.
+    const struct {
+        std::size_t lines;
+        const char* lineEnd;  // nullptr: the save is refused
+    } cases[] = {
+        {MaxIniFileSize / 4, "\r\n"},
+        {MaxIniFileSize / 4 + 1, "\n"},
+        {MaxIniFileSize / 3, "\n"},
+        {MaxIniFileSize / 3 + 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::string text;
+        for (std::size_t i = 0; i < c.lines; ++i)
+            text += "k=\n";
+        const auto bytes = TIniFile::FromBytes(text).BytesWithinLimit();
+        ASSERT_EQ(bytes.has_value(), c.lineEnd != nullptr);
+        if (bytes) {
+            EXPECT_LE(bytes->size(), MaxIniFileSize);
+            EXPECT_EQ(bytes->size(), c.lines * (2 + std::string_view(c.lineEnd).size()));
+            EXPECT_EQ(TIniFile::FromBytes(*bytes).ToBytes(), TIniFile::FromBytes(text).ToBytes());
+        }
+    }
+}
+
 // --- Files of other editors --------------------------------------------------
 
 // UTF-16 code units of UTF-8 text (characters of the Basic Multilingual
@@ -604,27 +632,29 @@ TEST(IniEncodings, UnicodeFilesAndOldMacLineEndsAreReadAndWrittenBackAsWindows12
     }
 }
 
-TEST(IniEncodings, AFileWithCharactersWindows1251LacksIsNotSavedOver)
+TEST(IniEncodings, CharactersWindows1251LacksReadAsTheyAreAndAreSavedAsQuestionMarks)
 {
-    TTempFolder folder;
-    const fs::path path = folder.Path / "kavenda3.INI";
-    const std::string old = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nName2=Вася\n";
-    WriteBytes(path, old);
-    TIniFile ini = TIniFile::Load(path.string());
-    EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 8);
-    EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Вася");
-    EXPECT_NE(ini.ReadString("Score", "Name1", ""), "?rs") << "never a question mark for a letter";
-    ini.WriteInteger("Game", "mGamerCard", 9);
-    try {
+    // LF, CRLF and the old Macintosh CR: the line is found by its key however
+    // it ends, and read as the file has it.
+    const struct {
+        const char* what;
+        std::string lineEnd;
+    } cases[] = {{"LF", "\n"}, {"CRLF", "\r\n"}, {"CR", "\r"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTempFolder folder;
+        const fs::path path = folder.Path / "kavenda3.INI";
+        WriteBytes(path, Replaced("[Game]\nmGamerCard=8\n[Score]\nName1= Őrs \nName2=Вася\n", "\n", c.lineEnd));
+        TIniFile ini = TIniFile::Load(path.string());
+        EXPECT_TRUE(ini.LinesLost());
+        EXPECT_EQ(ini.ReadInteger("Game", "mGamerCard", 6), 8);
+        EXPECT_EQ(ini.ReadString("Score", "Name1", ""), "Őrs");
+        EXPECT_EQ(ini.ReadString("Score", "Name2", ""), "Вася");
+        ini.WriteInteger("Game", "mGamerCard", 9);
         ini.Save(path.string());
-        ADD_FAILURE() << "saved";
-    } catch (const EIniWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Файл настроек " + path.string() +
-                                                 " содержит буквы, которых нет в кодировке Windows-1251; "
-                                                 "он оставлен как был, и настройки в него не сохранены.");
+        EXPECT_EQ(ReadBytes(path), Ansi("[Game]\r\nmGamerCard=9\r\n[Score]\r\nName1= ?rs \r\nName2=Вася\r\n"));
+        EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
     }
-    EXPECT_EQ(ReadBytes(path), old);
-    EXPECT_EQ(FolderListing(folder.Path), std::vector<std::string>{"kavenda3.INI"});
 }
 
 // --- Saving ------------------------------------------------------------------

@@ -597,6 +597,11 @@ TEST_F(OptionsFile, TheGameLogWindowsPlaceIsTakenOnlyWhenItMakesSense)
         {nullptr, false},           {"10,-20,300,400", true}, {"10,20,300", false},
         {"10,20,300,400,5", false}, {"10,20,50,400", false},  {"a,b,c,d", false},
         {"10,20,300,99999", false},
+        // The extremes of 32 bits and beyond them: refused, never wrapped.
+        {"-2147483648,-2147483648,200,200", false}, {"10,-2147483648,200,200", false},
+        {"2147483647,2147483647,200,200", false},   {"10,20,2147483647,-2147483648", false},
+        {"4294967306,20,300,400", false},           {"10,20,300,4294967696", false},
+        {"10,20,-4294966996,400", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "no key");
@@ -1339,6 +1344,43 @@ TEST_F(OptionsFile, ALargeButAllowedFileIsReadAndSavedWhole)
     EXPECT_TRUE(table.Messages.empty());
 }
 
+TEST_F(OptionsFile, AFileAtTheLimitWithShortLineEndsIsSavedSoThatTheNextStartReadsIt)
+{
+    // Exactly a mebibyte with LF line ends: with CRLF written, it would grow
+    // past what the next start reads, and its players would be gone.
+    std::string utf8 = "[Game]\nmGamerCard=6\n[Score]\n";
+    for (int row = 1; row <= 5; ++row)
+        utf8 += "Name" + std::to_string(row) + "=Игрок" + std::to_string(row) + "\nWins" + std::to_string(row) + "=" +
+                std::to_string(10 - row) + "\nGames" + std::to_string(row) + "=12\n";
+    std::string ansi;
+    ASSERT_TRUE(Utf8ToAnsi(utf8, ansi));
+    ansi += "[Notes]\n";
+    while (ansi.size() + 4 <= IniMebibyte)
+        ansi += "n=\n";
+    ansi += std::string(IniMebibyte - ansi.size() - 1, ';') + "\n";
+    ASSERT_EQ(ansi.size(), IniMebibyte);
+    std::ofstream(path, std::ios::binary) << ansi;
+
+    const auto players = [] {
+        std::vector<std::string> rows;
+        for (int row = 1; row <= TopListRows; ++row)
+            rows.push_back(TopRow(row).Name + "/" + std::to_string(TopRow(row).Wins) + "/" +
+                           std::to_string(TopRow(row).Games));
+        return rows;
+    };
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    const auto read = players();
+    ASSERT_EQ(read[4], "Игрок5/5/12");
+    SaveOptions(path);  // the seats join the list
+    const auto saved = players();
+    EXPECT_TRUE(std::equal(read.begin(), read.begin() + 5, saved.begin()));
+    EXPECT_LE(fs::file_size(path), MaxIniFileSize);
+    ResetProgramState();
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(players(), saved);
+    EXPECT_TRUE(table.Messages.empty());
+}
+
 TEST_F(OptionsFile, NamesLongerThanTheLoginBoxTakesAreCutWhenRead)
 {
     const std::string longName(3 * MaxNameLength, 'x');
@@ -1398,19 +1440,43 @@ TEST_F(OptionsFile, AFileSavedAsUtf8KeepsItsPlayersAndIsWrittenBackInWindows1251
     EXPECT_TRUE(table.Messages.empty());
 }
 
-TEST_F(OptionsFile, AFileWithANameWindows1251LacksIsKeptAsItWasAndTheQuitSaysSo)
+TEST_F(OptionsFile, ANameWindows1251LacksIsToldAtStartAndTheRestOfTheFileIsSaved)
 {
-    const std::string text = "[Game]\nmGamerCard=8\n[Score]\nName1=Őrs\nWins1=4\nName2=Вася\nWins2=2\n";
+    // UTF-8 as a Linux editor saves it: "ü" and "ő" have no Windows-1251 form.
+    const std::string text = "[Game]\nmGamerCard=8\nAI1Name=Őrs\n[Score]\nName1=Jürgen\nWins1=4\nGames1=5\n"
+                             "Name2=Вася\nWins2=2\nGames2=3\n[Extra]\nNote=Grüße\n";
     std::ofstream(path, std::ios::binary) << text;
-    LoadOptions(path);
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    ASSERT_EQ(table.Messages.size(), 1u);
+    EXPECT_EQ(table.Messages[0].Text, "В файле настроек " + path +
+                                          " есть имена с буквами, которых нет в кодировке Windows-1251. В этой игре "
+                                          "они остаются как есть, а в файл будут сохранены со знаком «?» вместо "
+                                          "этих букв: «Őrs» как «?rs», «Jürgen» как «J?rgen».");
+    EXPECT_EQ(TopRow(1).Name, "Jürgen") << "the session knows him by his name";
+    EXPECT_EQ(TopRow(1).Wins, 4);
     ApplyAndFollow();
     EXPECT_EQ(mGamerCard, 8);
-    EXPECT_FALSE(SaveOptionsReporting(path));
-    ASSERT_EQ(table.Messages.size(), 1u);
-    EXPECT_EQ(table.Messages[0].Text, "Файл настроек " + path +
-                                          " содержит буквы, которых нет в кодировке Windows-1251; "
-                                          "он оставлен как был, и настройки в него не сохранены.");
-    EXPECT_EQ(ReadBytes(path), text);
+
+    // Every save after a game goes through, with the others' records whole.
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        TopRow(2).Games += 1;
+        EXPECT_TRUE(SaveOptionsReporting(path));
+        EXPECT_EQ(table.Messages.size(), 1u) << "no error, and the warning only once";
+        EXPECT_EQ(FileValue(path, "Score", "Name1"), "J?rgen");
+        EXPECT_EQ(FileValue(path, "Score", "Wins1"), "4");
+        EXPECT_EQ(FileValue(path, "Score", "Name2"), "Вася");
+        EXPECT_EQ(FileValue(path, "Score", "Games2"), std::to_string(4 + save));
+        EXPECT_EQ(FileValue(path, "Extra", "Note"), "Gr??e");
+        EXPECT_EQ(FileValue(path, "Game", "AI1Name"), "?rs");
+    }
+    // The file now holds only what it can keep: the next start says nothing.
+    ResetProgramState();
+    table.Messages.clear();
+    ASSERT_TRUE(LoadOptionsReporting(path));
+    EXPECT_EQ(TopRow(1).Name, "J?rgen");
+    EXPECT_EQ(TopRow(2).Games, 5);
+    EXPECT_TRUE(table.Messages.empty());
 }
 
 TEST_F(OptionsFile, AFileThatCanBeReadOrIsMissingStartsWithoutAWord)
