@@ -282,10 +282,6 @@
 <context>
     <name>Settings</name>
     <message>
-        <source>Файл настроек %1 содержит буквы, которых нет в кодировке Windows-1251; он оставлен как был, и настройки в него не сохранены.</source>
-        <translation>The settings file %1 holds letters that the Windows-1251 code page lacks; it was left as it was, and the settings were not saved to it.</translation>
-    </message>
-    <message>
         <source>Unable to write to %1</source>
         <translation>Unable to write to %1</translation>
     </message>
@@ -312,6 +308,18 @@
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 стал бы больше 1 МБ; он оставлен как был, и настройки в него не сохранены.</source>
+        <translation>The settings file %1 would become larger than 1 MB; it has been left as it was, and the settings were not saved to it.</translation>
+    </message>
+    <message>
+        <source>«%1» как «%2»</source>
+        <translation>“%1” as “%2”</translation>
+    </message>
+    <message>
+        <source>В файле настроек %1 есть имена с буквами, которых нет в кодировке Windows-1251. В этой игре они остаются как есть, а в файл будут сохранены со знаком «?» вместо этих букв: %2.</source>
+        <translation>The settings file %1 has names with letters that Windows-1251 does not have. In this game they stay as they are, but they will be saved to the file with “?” in place of those letters: %2.</translation>
     </message>
 </context>
 <context>
