@@ -166,6 +166,11 @@ public:
     // it, Space clicks the deck, Backspace the table.
     QAction *actPrevCard, *actNextCard, *actPlayCard, *actDeckKey, *actTableKey;
 
+    // The end of the session (a logout, a shutdown): quits as F10 does but
+    // asks nothing, since nobody may be there to answer. A running game is
+    // broken off as a confirmed close breaks it off.
+    void QuitOnSignal();
+
 public slots:
     void actNewGameExecute();
     void actQuitExecute();

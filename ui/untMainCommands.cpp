@@ -275,6 +275,22 @@ void TCardTable::actQuitExecute()
     close();
 }
 
+void TCardTable::QuitOnSignal()
+{
+    // An open dialog's own loop would wait for an answer: it goes as Escape
+    // would close it (a message box's question is answered "Cancel").
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isModal() && window->isVisible())
+            window->close();
+    if (GameRunning) {
+        CloseRequested = true;
+        CardGame.Aborted = true;
+        ScheduleIdle();
+        return;
+    }
+    close();
+}
+
 void TCardTable::actRegistrationExecute()
 {
     TfrmRegistr dialog(this);
