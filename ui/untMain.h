@@ -212,6 +212,8 @@ private:
     // Held from the start to the end of the run beside the settings file;
     // null when no lock could be made there at all.
     std::unique_ptr<QLockFile> SettingsLock;
+    // The lock's path when something other than a file lies there.
+    std::string StrangeLock;
 
     void CreateControls();
     // The debug log, shown, for Spy (FormShow).
