@@ -6,6 +6,7 @@
 #include "ui/untApplication.h"
 #include "ui/untCommandLine.h"
 #include "ui/untMain.h"
+#include "ui/untQuitSignals.h"
 #include "ui/untSoundPlayer.h"
 #include "ui/untTranslations.h"
 
@@ -27,6 +28,8 @@ int main(int argc, char* argv[])
     TCardTable table;
     if (!table.StartUp())
         return 1;
+    // From here the window's quit can save; before, there is nothing to save.
+    TQuitSignals endOfSession([&table] { table.QuitOnSignal(); });
     const int result = app.exec();
     SetSoundPlayer(nullptr);
     return result;

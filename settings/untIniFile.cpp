@@ -692,7 +692,9 @@ bool FillTempFile(int fd, const struct stat* old, std::string_view bytes)
 {
     // mkstemp creates the file 0600. The old file's permission bits, never
     // more: set-user-ID and the like have no business on a settings file.
-    const mode_t mode = old ? (old->st_mode & 0777) : (0644 & ~CurrentUmask());
+    // A new file holds password hashes: its owner's alone (and the umask
+    // may take even from that).
+    const mode_t mode = old ? (old->st_mode & 0777) : (0600 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0)
         return false;
     if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))

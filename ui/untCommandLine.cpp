@@ -28,6 +28,14 @@ constexpr const char* HelpEnglish =
     "Other arguments are ignored. The settings and the list of the best players are kept\n"
     "in kavenda3.INI beside the program or in ~/.config/kavenda3/.\n";
 
+// A script that reads the answer must learn when it never arrived (a full
+// disk, a closed pipe): the buffered text is flushed here, where its failure
+// can still change the exit code.
+int Written(std::FILE* out)
+{
+    return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
+}
+
 }  // namespace
 
 std::string_view MessagesLocale()
@@ -49,11 +57,11 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::str
         const std::string_view argument = argv[i];
         if (argument == "--version") {
             std::fprintf(out, "kavenda3 %s\n", KAVENDA_VERSION);
-            return 0;
+            return Written(out);
         }
         if (argument == "--help") {
             std::fputs(russian ? HelpRussian : HelpEnglish, out);
-            return 0;
+            return Written(out);
         }
     }
     return std::nullopt;

@@ -11,7 +11,8 @@
 // The exit code when an argument was answered, with the answer written to
 // `out`; nothing when the program is to start as usual. `language` is the
 // user's locale as the environment gives it (LC_ALL, LC_MESSAGES, LANG):
-// Russian for "ru…", English otherwise.
+// Russian for "ru…", English otherwise. The code is 1 when the answer could
+// not be written.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::string_view language, std::FILE* out);
 
 // The locale the environment asks texts in: the first of LANGUAGE, LC_ALL,

@@ -166,6 +166,11 @@ public:
     // it, Space clicks the deck, Backspace the table.
     QAction *actPrevCard, *actNextCard, *actPlayCard, *actDeckKey, *actTableKey;
 
+    // The end of the session (a logout, a shutdown): quits as F10 does but
+    // asks nothing, since nobody may be there to answer. A running game is
+    // broken off as a confirmed close breaks it off.
+    void QuitOnSignal();
+
 public slots:
     void actNewGameExecute();
     void actQuitExecute();
@@ -207,6 +212,8 @@ private:
     // Held from the start to the end of the run beside the settings file;
     // null when no lock could be made there at all.
     std::unique_ptr<QLockFile> SettingsLock;
+    // The lock's path when something other than a file lies there.
+    std::string StrangeLock;
 
     void CreateControls();
     // The debug log, shown, for Spy (FormShow).

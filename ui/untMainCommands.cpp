@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <sys/stat.h>
 #include <cmath>
 
 #include "game/untGame.h"
@@ -49,6 +50,12 @@ bool TCardTable::StartUp()
     if (!OwnsSettings())
         MessageBox(tr("Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
                       "Эта копия не будет сохранять настройки и результаты.")
+                       .toStdString(),
+                   tr("Внимание").toStdString(), TMsgIcon::Warning, TMsgButtons::Ok);
+    if (!StrangeLock.empty())
+        MessageBox(tr("На месте файла блокировки %1 лежит не обычный файл.\r"
+                      "Программа не следит, запущена ли другая копия; настройки и результаты сохраняются.")
+                       .arg(QString::fromStdString(StrangeLock))
                        .toStdString(),
                    tr("Внимание").toStdString(), TMsgIcon::Warning, TMsgButtons::Ok);
     ShowStartTop();
@@ -165,14 +172,34 @@ void TCardTable::LockSettings()
     // nobody whose first window is hidden or forgotten, and a copy that
     // writes nothing cannot lose anything of the first one's.
     MakeFolderFor(Settings.SavePath);
-    SettingsLock = std::make_unique<QLockFile>(QString::fromStdString(Settings.SavePath + ".lock"));
+    const std::string lockPath = Settings.SavePath + ".lock";
+    // A folder, a FIFO, a device or a link there is nobody's lock, and
+    // reading a FIFO would hang the start: the program saves without a
+    // lock, as the atomic saves keep the file whole.
+    struct stat st {};
+    if (::lstat(lockPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        SettingsLock.reset();
+        StrangeLock = lockPath;
+        return;
+    }
+    SettingsLock = std::make_unique<QLockFile>(QString::fromStdString(lockPath));
     // Held for hours, not seconds: only the death of its process (which the
     // lock file names) frees it, never its age.
     SettingsLock->setStaleLockTime(0);
+    if (SettingsLock->tryLock(0))
+        return;
     // No lock can be made there (a folder that cannot be written): no other
     // copy can hold one either, and the saves report their own failures.
-    if (!SettingsLock->tryLock(0) && SettingsLock->error() != QLockFile::LockFailedError)
+    if (SettingsLock->error() != QLockFile::LockFailedError) {
         SettingsLock.reset();
+        return;
+    }
+    // A lock that names no process (empty, garbage) was left half-written
+    // by a copy that died: it holds nothing.
+    qint64 pid = 0;
+    QString host, application;
+    if (!SettingsLock->getLockInfo(&pid, &host, &application) && SettingsLock->removeStaleLockFile())
+        SettingsLock->tryLock(0);
 }
 
 void TCardTable::SaveSettings()
@@ -272,6 +299,22 @@ void TCardTable::actNewGameExecute()
 
 void TCardTable::actQuitExecute()
 {
+    close();
+}
+
+void TCardTable::QuitOnSignal()
+{
+    // An open dialog's own loop would wait for an answer: it goes as Escape
+    // would close it (a message box's question is answered "Cancel").
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isModal() && window->isVisible())
+            window->close();
+    if (GameRunning) {
+        CloseRequested = true;
+        CardGame.Aborted = true;
+        ScheduleIdle();
+        return;
+    }
     close();
 }
 

@@ -659,9 +659,12 @@ TEST(IniEncodings, CharactersWindows1251LacksReadAsTheyAreAndAreSavedAsQuestionM
 
 // --- Saving ------------------------------------------------------------------
 
-TEST(IniSave, NewFileGetsItsModeFromTheUmask)
+// The file holds the players' password hashes: nobody else reads a new one,
+// whatever the umask lets through; a umask that takes from the owner too is
+// followed.
+TEST(IniSave, NewFileIsItsOwnersAloneWithinTheUmask)
 {
-    const std::pair<mode_t, mode_t> cases[] = {{022, 0644}, {027, 0640}, {077, 0600}, {0, 0644}};
+    const std::pair<mode_t, mode_t> cases[] = {{022, 0600}, {027, 0600}, {077, 0600}, {0, 0600}, {0277, 0400}};
     for (const auto& [mask, mode] : cases) {
         TTempFolder folder;
         const fs::path path = folder.Path / "kavenda3.INI";

@@ -9,7 +9,12 @@
 #include <QCoreApplication>
 #include <QLockFile>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -123,6 +128,38 @@ TEST_F(SettingsLock, TheSecondCopySaysSoAndWritesNothingWhileTheFirstGoesOnSavin
     EXPECT_NE(Contents(iniPath).find("Third"), std::string::npos);
 }
 
+// What lies at the lock's path and is no file is nobody's lock: the program
+// starts at once (a FIFO would block a read), says so once naming the file,
+// and saves, without following a link planted there.
+TEST_F(SettingsLock, SomethingElseAtTheLocksPathNeitherHangsTheStartNorStopsTheSaves)
+{
+    const std::string lockPath = iniPath + ".lock";
+    const std::string elsewhere = folder.File("elsewhere");
+    const struct {
+        std::function<int()> make;
+        const char* why;
+    } cases[] = {
+        {[&] { return ::mkdir(lockPath.c_str(), 0700); }, "a folder"},
+        {[&] { return ::mkfifo(lockPath.c_str(), 0600); }, "a FIFO"},
+        {[&] { return ::symlink(elsewhere.c_str(), lockPath.c_str()); }, "a link to where no file is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(c.make(), 0);
+        shown.clear();
+        QFile::remove(QString::fromStdString(iniPath));
+        auto table = Start();
+        PlayAGame("Player");
+        table->KeepRecords();
+        ASSERT_EQ(shown.size(), 1u) << "told once, naming the file";
+        EXPECT_NE(shown[0].Text.find(lockPath), std::string::npos) << shown[0].Text;
+        EXPECT_NE(Contents(iniPath).find("Player"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "the link was followed";
+        table.reset();
+        std::filesystem::remove(lockPath);
+    }
+}
+
 TEST_F(SettingsLock, ALockLeftByACopyThatDiedIsTakenOverButALiveCopysLockHoldsHoweverOld)
 {
     const QString lockPath = QString::fromStdString(iniPath + ".lock");
@@ -145,6 +182,8 @@ TEST_F(SettingsLock, ALockLeftByACopyThatDiedIsTakenOverButALiveCopysLockHoldsHo
         const char* why;
     } cases[] = {
         {deadContents, true, "a process that no longer runs: no process has the largest id"},
+        {"", true, "an empty lock, left half-written"},
+        {"garbage\n\x01\x02", true, "a lock that names no process"},
         {liveContents, false, "a copy that runs, its lock an hour old"},
     };
     for (const auto& c : cases) {
