@@ -626,6 +626,10 @@
         <source>Не удалось открыть почтовую программу.<byte value="xd"/>Напишите автору по адресу:<byte value="xd"/>%1</source>
         <translation>No mail program could be opened.<byte value="xd"/>Write to the author at:<byte value="xd"/>%1</translation>
     </message>
+    <message>
+        <source>На месте файла блокировки %1 лежит не обычный файл.<byte value="xd"/>Программа не следит, запущена ли другая копия; настройки и результаты сохраняются.</source>
+        <translation>The lock file %1 is not a regular file.<byte value="xd"/>The program cannot tell whether another copy is running; the settings and results are saved.</translation>
+    </message>
 </context>
 <context>
     <name>TCountBadges</name>
