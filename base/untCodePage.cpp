@@ -175,17 +175,12 @@ bool AnsiToUtf8(std::string_view ansi, std::string& utf8)
 
 std::string ToOem(std::string_view utf8)
 {
-    std::string oem;
-    oem.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = NextChar(utf8, pos);
-        const int b = c == NoChar ? -1 : AnsiByte(c);
-        if (b < 0)
-            oem += '?';
-        else if (b < 0x80)
-            oem += static_cast<char>(b);
-        else
-            oem += static_cast<char>(CodePages().oemOfAnsi[b - 0x80]);
+    // Through the ANSI code page, as the conversion to OEM always went.
+    std::string oem = Utf8ToAnsiReplacing(utf8);
+    for (char& ch : oem) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80)
+            ch = static_cast<char>(CodePages().oemOfAnsi[b - 0x80]);
     }
     return oem;
 }
