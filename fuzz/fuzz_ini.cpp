@@ -436,12 +436,8 @@ const std::string& KnownHash()
 // password, and the folder holds nothing but the file.
 void CheckSaveOptions(const std::string& path)
 {
-    // A "hash" holding a byte that would break its line (a crafted one) is
-    // not written back and its old line stays where the row was: a fault of
-    // its own, left out here until it is mended.
     const auto hashPlain = [](TGamerStat& record) {
-        const bool breaksLine = record.Pass.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
-        if (!record.Pass.empty() && (!IsPasswordHash(record.Pass) || breaksLine))
+        if (!record.Pass.empty() && !IsPasswordHash(record.Pass))
             record.Pass = KnownHash();
     };
     for (TGamerStat& seat : Seats)

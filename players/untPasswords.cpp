@@ -1,5 +1,7 @@
 #include "players/untPasswords.h"
 
+#include <algorithm>
+
 #include "game/untTexts.h"
 
 #include <sodium.h>
@@ -92,7 +94,11 @@ bool AffordableHash(std::string_view stored)
 
 bool IsPasswordHash(std::string_view stored)
 {
-    return stored.starts_with("$argon2id$") || stored.starts_with("$argon2i$");
+    // A hash string is one word of printable ASCII; one holding a control
+    // byte (a CR or NUL of an edited file) could not even be written back
+    // on its line, and is kept as the plain text it then is.
+    const bool printable = std::all_of(stored.begin(), stored.end(), [](char c) { return c > ' ' && c < '\x7F'; });
+    return printable && (stored.starts_with("$argon2id$") || stored.starts_with("$argon2i$"));
 }
 
 std::string HashPassword(std::string_view password)

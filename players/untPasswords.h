@@ -9,8 +9,9 @@
 #include <string_view>
 
 // True for a string made by HashPassword (or another argon2 hash string):
-// it begins with "$argon2id$" or "$argon2i$". Anything else that is stored
-// is a plain-text password from an old file.
+// printable ASCII without spaces that begins with "$argon2id$" or
+// "$argon2i$". Anything else that is stored is a plain-text password from
+// an old file.
 bool IsPasswordHash(std::string_view stored);
 
 // The hash string to store for a typed password; "" for "". Every call

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <iostream>
 
 #include "base/untCodePage.h"
 #include "game/untGame.h"
@@ -680,6 +681,14 @@ void TCardTable::AddDebugLine(const std::string& oemLine)
 TModalResult TCardTable::MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                                     TMsgButtons buttons)
 {
+    // What is left to say goes to the session's log, and a question takes
+    // the answer of a closed box, so that the quit never waits.
+    if (SessionEnding) {
+        std::string line = caption + ": " + text;
+        std::replace(line.begin(), line.end(), '\r', ' ');
+        std::cerr << line << '\n';
+        return buttons == TMsgButtons::Ok ? TModalResult::Ok : TModalResult::Cancel;
+    }
     if (MessageBoxHook)
         return MessageBoxHook(text, caption, icon, buttons);
     // Over the window the user is looking at: a dialog of ours when one is

@@ -53,6 +53,9 @@ public:
 
     // A close agreed to during a game; carried out once the game has stopped.
     bool CloseRequested = false;
+    // The session has ended (a logout, the terminal closed): nobody is left
+    // to read a message or answer a question.
+    bool SessionEnding = false;
 
     // Replaces the modal message boxes (tests answer them from a script).
     std::function<TModalResult(const std::string& text, const std::string& caption, TMsgIcon, TMsgButtons)>

@@ -49,7 +49,9 @@ bool TCardTable::StartUp()
     // desktop: a second copy's warning, then the top ten.
     if (!OwnsSettings())
         MessageBox(tr("Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
-                      "Эта копия не будет сохранять настройки и результаты.")
+                      "Эта копия не будет сохранять настройки и результаты.\r"
+                      "Файл блокировки другой копии: %1")
+                       .arg(SettingsLock->fileName())
                        .toStdString(),
                    tr("Внимание").toStdString(), TMsgIcon::Warning, TMsgButtons::Ok);
     if (!StrangeLock.empty())
@@ -195,10 +197,16 @@ void TCardTable::LockSettings()
         return;
     }
     // A lock that names no process (empty, garbage) was left half-written
-    // by a copy that died: it holds nothing.
+    // by a copy that died, and one made on another host (a home folder
+    // carried over, or shared) names a process this host cannot check:
+    // neither is another copy. Removing it still fails while a live copy
+    // holds the lock file open and locked, as every copy does for its whole
+    // run, also one that has only just made the file and not yet written it.
     qint64 pid = 0;
     QString host, application;
-    if (!SettingsLock->getLockInfo(&pid, &host, &application) && SettingsLock->removeStaleLockFile())
+    const bool named = SettingsLock->getLockInfo(&pid, &host, &application);
+    const bool thisHost = host.isEmpty() || host == QSysInfo::machineHostName();
+    if ((!named || !thisHost) && SettingsLock->removeStaleLockFile())
         SettingsLock->tryLock(0);
 }
 
@@ -304,6 +312,7 @@ void TCardTable::actQuitExecute()
 
 void TCardTable::QuitOnSignal()
 {
+    SessionEnding = true;
     // An open dialog's own loop would wait for an answer: it goes as Escape
     // would close it (a message box's question is answered "Cancel").
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -599,10 +599,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.<byte value="xd"/>Эта копия не будет сохранять настройки и результаты.</source>
-        <translation>The program is already running: another copy keeps its settings and the players&apos; results.<byte value="xd"/>This copy will not save settings or results.</translation>
-    </message>
-    <message>
         <source>Внимание</source>
         <translation>Attention</translation>
     </message>
@@ -629,6 +625,10 @@
     <message>
         <source>На месте файла блокировки %1 лежит не обычный файл.<byte value="xd"/>Программа не следит, запущена ли другая копия; настройки и результаты сохраняются.</source>
         <translation>The lock file %1 is not a regular file.<byte value="xd"/>The program cannot tell whether another copy is running; the settings and results are saved.</translation>
+    </message>
+    <message>
+        <source>Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.<byte value="xd"/>Эта копия не будет сохранять настройки и результаты.<byte value="xd"/>Файл блокировки другой копии: %1</source>
+        <translation>The program is already running: another copy keeps its settings and the players&apos; results.<byte value="xd"/>This copy will not save settings or results.<byte value="xd"/>The other copy&apos;s lock file: %1</translation>
     </message>
 </context>
 <context>

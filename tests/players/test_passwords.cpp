@@ -31,6 +31,10 @@ TEST(Passwords, WhatCountsAsAHash)
         {"argon2id$v=19", false},
         {" $argon2id$v=19", false},
         {"$argon2", false},
+        {Argon2idOfX + "\r", false},
+        {std::string("$argon2id$v=19\0x", 16), false},
+        {"$argon2id$v=19 m", false},
+        {"$argon2id$\xD0\xB6", false},
         {"qwerty", false},
         {"", false},
     };

@@ -1139,6 +1139,36 @@ TEST_F(OptionsFile, PlainTextPasswordsStillLogInAndAreSavedAsHashes)
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
+// A "hash" an editor has broken with a stray CR or NUL is no hash: it could
+// not be written back on its line, where the stale line would stay behind
+// and drift from its player as the rows move. It is plain text, saved as a
+// hash of itself like any old password.
+TEST_F(OptionsFile, AHashHoldingAControlByteIsPlainTextAndEverySaveWritesItsLine)
+{
+    const std::string withCr = "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA\r$aGFzaA";
+    const std::string withNul("$argon2id$v=19$m=65536\0,t=2", 27);
+    WriteIni(path, "[Score]\nName1=Вася\nPass1=" + withCr + "\nWins1=1\nGames1=1\nName2=Аня\nPass2=" + withNul +
+                       "\nWins2=2\nGames2=2\n");
+    LoadOptions(path);
+    ASSERT_EQ(TopRow(1).Pass, withCr) << "read as the file has it";
+    SaveOptions(path);
+    const std::string bytes = ReadBytes(path);
+    for (std::size_t at = bytes.find_first_of(std::string_view("\r\0", 2)); at != std::string::npos;
+         at = bytes.find_first_of(std::string_view("\r\0", 2), at + 1))
+        EXPECT_EQ(bytes.substr(at, 2), "\r\n") << "a control byte left in a line at " << at;
+    std::map<std::string, std::string> passwords;
+    for (int row = 1; row <= 2; ++row)
+        passwords[*FileValue(path, "Score", "Name" + std::to_string(row))] =
+            *FileValue(path, "Score", "Pass" + std::to_string(row));
+    EXPECT_TRUE(PasswordMatches(passwords["Вася"], withCr));
+    EXPECT_TRUE(PasswordMatches(passwords["Аня"], withNul));
+
+    ResetProgramState();
+    LoadOptions(path);
+    SaveOptions(path);
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 // ------------------------------------------------------------ a failed save
 
 // While it lives, no file this process writes may grow past a few bytes:

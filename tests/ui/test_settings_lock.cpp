@@ -4,16 +4,21 @@
 // saved since.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QFile>
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QSysInfo>
 
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <memory>
 #include <sstream>
@@ -80,9 +85,57 @@ protected:
     }
 };
 
-const std::string SecondCopy =
-    "Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
-    "Эта копия не будет сохранять настройки и результаты.";
+std::string SecondCopy(const std::string& lockPath)
+{
+    return "Программа уже запущена: её настройки и результаты игроков сохраняет другая копия.\r"
+           "Эта копия не будет сохранять настройки и результаты.\r"
+           "Файл блокировки другой копии: " +
+           lockPath;
+}
+
+// A lock file held as a running copy holds its own: open and locked by
+// another process for as long as this object lives. The file is made and
+// locked here, its contents name the child, and the child keeps the lock
+// (shared with the inherited descriptor) until the pipe to it closes.
+class TLockHeldElsewhere {
+public:
+    TLockHeldElsewhere(const QString& path, const QByteArray& contentsAfterPid)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        int pipeEnds[2] = {-1, -1};
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::pipe(pipeEnds) != 0) {
+            ADD_FAILURE() << "no lock file at " << path.toStdString();
+            return;
+        }
+        Child = ::fork();
+        if (Child == 0) {
+            // Only calls safe after a fork in a program with threads.
+            ::close(pipeEnds[1]);
+            char byte = 0;
+            while (::read(pipeEnds[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            ::_exit(0);
+        }
+        ::close(pipeEnds[0]);
+        Pipe = pipeEnds[1];
+        const QByteArray contents = QByteArray::number(Child) + contentsAfterPid;
+        EXPECT_EQ(::write(fd, contents.constData(), contents.size()), contents.size());
+        ::close(fd);
+    }
+    ~TLockHeldElsewhere()
+    {
+        if (Pipe >= 0)
+            ::close(Pipe);
+        if (Child > 0)
+            ::waitpid(Child, nullptr, 0);
+    }
+    TLockHeldElsewhere(const TLockHeldElsewhere&) = delete;
+    TLockHeldElsewhere& operator=(const TLockHeldElsewhere&) = delete;
+
+private:
+    pid_t Child = -1;
+    int Pipe = -1;
+};
 
 TEST_F(SettingsLock, TheSecondCopySaysSoAndWritesNothingWhileTheFirstGoesOnSaving)
 {
@@ -95,7 +148,7 @@ TEST_F(SettingsLock, TheSecondCopySaysSoAndWritesNothingWhileTheFirstGoesOnSavin
 
     auto second = Start();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].Text, SecondCopy);
+    EXPECT_EQ(shown[0].Text, SecondCopy(iniPath + ".lock"));
     EXPECT_EQ(shown[0].Caption, "Внимание");
     EXPECT_EQ(shown[0].Icon, TMsgIcon::Warning);
 
@@ -160,11 +213,16 @@ TEST_F(SettingsLock, SomethingElseAtTheLocksPathNeitherHangsTheStartNorStopsTheS
     }
 }
 
-TEST_F(SettingsLock, ALockLeftByACopyThatDiedIsTakenOverButALiveCopysLockHoldsHoweverOld)
+// Whatever a lock file says, only a copy running on this host, or a lock
+// file still held open and locked by another process (a copy on another
+// host sharing the home folder), keeps the file from this copy.
+TEST_F(SettingsLock, ALockIsTakenOverUnlessACopyThatRunsHoldsItHoweverOld)
 {
-    const QString lockPath = QString::fromStdString(iniPath + ".lock");
-    // A lock file names the process that holds it on its first line; Qt's
-    // own contents, with another process id where the case wants one.
+    const std::string lockFile = iniPath + ".lock";
+    const QString lockPath = QString::fromStdString(lockFile);
+    // A lock file names the process that holds it on its first line, then
+    // the program and the host; Qt's own contents, with another process id
+    // or host where the case wants one.
     QByteArray liveContents;
     {
         QLockFile model(QString::fromStdString(folder.File("model.lock")));
@@ -173,37 +231,59 @@ TEST_F(SettingsLock, ALockLeftByACopyThatDiedIsTakenOverButALiveCopysLockHoldsHo
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         liveContents = file.readAll();
     }
-    const QByteArray deadContents = "2147483647" + liveContents.mid(liveContents.indexOf('\n'));
     ASSERT_TRUE(liveContents.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    const QByteArray afterPid = liveContents.mid(liveContents.indexOf('\n'));
+    const QByteArray deadContents = "2147483647" + afterPid;
+    QList<QByteArray> lines = liveContents.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    ASSERT_EQ(lines[2], QSysInfo::machineHostName().toUtf8());
+    lines[2] = "another-host.invalid";
+    // Qt also writes the machine's own id after the host name when it has
+    // one; another host has another.
+    if (lines.size() > 4 && !lines[3].isEmpty())
+        lines[3] = QByteArray(lines[3].size(), '0');
+    const QByteArray otherHostContents = lines.join('\n');
+    const QByteArray otherHostAfterPid = otherHostContents.mid(otherHostContents.indexOf('\n'));
 
     const struct {
         QByteArray contents;
+        const QByteArray* heldElsewhereAfterPid;  // written with the holder's id
         bool taken;
         const char* why;
     } cases[] = {
-        {deadContents, true, "a process that no longer runs: no process has the largest id"},
-        {"", true, "an empty lock, left half-written"},
-        {"garbage\n\x01\x02", true, "a lock that names no process"},
-        {liveContents, false, "a copy that runs, its lock an hour old"},
+        {deadContents, nullptr, true, "a process that no longer runs: no process has the largest id"},
+        {"", nullptr, true, "an empty lock, left half-written"},
+        {"garbage\n\x01\x02", nullptr, true, "a lock that names no process"},
+        {otherHostContents, nullptr, true, "a lock of another host that nobody holds"},
+        {liveContents, nullptr, false, "a copy that runs, its lock an hour old"},
+        {{}, &afterPid, false, "a copy that runs in another process"},
+        {{}, &otherHostAfterPid, false, "a copy that runs on another host sharing the folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        {
+        std::unique_ptr<TLockHeldElsewhere> holder;
+        if (c.heldElsewhereAfterPid) {
+            holder = std::make_unique<TLockHeldElsewhere>(lockPath, *c.heldElsewhereAfterPid);
+        } else {
             QFile lock(lockPath);
             ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_EQ(lock.write(c.contents), c.contents.size());
-            ASSERT_TRUE(lock.flush());
-            ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                         QFileDevice::FileModificationTime));
         }
+        std::filesystem::last_write_time(lockFile, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         shown.clear();
         QFile::remove(QString::fromStdString(iniPath));
         auto table = Start();
         PlayAGame("Player");
         table->KeepRecords();
-        EXPECT_EQ(shown.empty(), c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].Text, SecondCopy(lockFile));
+        }
         EXPECT_EQ(Contents(iniPath).find("Player") != std::string::npos, c.taken);
         table.reset();
+        holder.reset();
         QFile::remove(lockPath);
     }
 }
