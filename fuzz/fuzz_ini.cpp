@@ -5,7 +5,10 @@
 // An input is a settings file followed, at its far end, by the choices of the
 // case: which names to look up and which keys to write with what. (The
 // FuzzedDataProvider takes numbers from the end and text from the front, so a
-// plain INI file is a fine seed: its bytes stay the file.)
+// plain INI file is a fine seed: its bytes stay the file, but for the few
+// dozen at its end that the choices take; a seed whose last lines matter
+// ends in a comment and blank lines for them. options.dict gives the
+// mutations the file's sections and keys.)
 //
 // Every check below aborts on a broken invariant, which libFuzzer reports as
 // a crash with the input that caused it.
@@ -491,7 +494,8 @@ void CheckLoadOptions(const TFuzzCase& fuzzCase)
     const std::string path = FuzzFile("kavenda3.INI");
     WriteFile(path, fuzzCase.File);
     ResetProgramState();
-    LoadOptions(path);
+    // As the start reads it, with its notices of names the file cannot keep.
+    LoadOptionsReporting(path);
     for (const TOptionControl& control : OptionControls) {
         if (control.Kind != TControlKind::Spin)
             continue;
