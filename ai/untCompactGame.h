@@ -2,7 +2,7 @@
 // its order, the table and the discard pile as sets of cards, and the bout's
 // seats and state. The searching computer player copies it thousands of
 // times per decision and plays each copy to its end, so it never allocates
-// and asks the same rules (game/untRules) as the engine, to which it is the
+// and asks the same rules (rules/untRules) as the engine, to which it is the
 // twin without a screen: the same moves lead from a state to the same next
 // state, the refill and the start of the next bout included.
 #pragma once
@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <span>
 
-#include "game/untRules.h"
-#include "game/untTypes.h"
+#include "rules/untRules.h"
+#include "base/untTypes.h"
 
 // A set of cards, one bit per card.
 using TCardSet = std::uint64_t;

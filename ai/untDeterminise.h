@@ -14,7 +14,7 @@
 
 #include "ai/untCompactGame.h"
 #include "ai/untFastRandom.h"
-#include "game/untCardKnowledge.h"
+#include "rules/untCardKnowledge.h"
 
 struct TSeenGame {
     // The game with the seat's own hand, the table, the discard pile and the

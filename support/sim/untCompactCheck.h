@@ -15,8 +15,8 @@
 
 #include "ai/untCompactGame.h"
 #include "ai/untDeterminise.h"
-#include "game/untGame.h"
-#include "game/untMove.h"
+#include "engine/untGame.h"
+#include "rules/untMove.h"
 
 class TCompactCheck {
 public:
