@@ -288,7 +288,7 @@ void FillComputerView(std::uint8_t actingSeat);
 // (for checking the compact game against the engine), and as the seat sees
 // it: the others' hands and the deck's order left out, the card knowledge
 // in (for the searching player). Only in a bout in play or at its end.
-TCompactGame EngineAsCompact();
+TRulesState EngineAsCompact();
 TSeenGame SeenBy(int seat);
 
 // The human's mouse: which area of the table a point lies in (the deck 3, the

@@ -13,21 +13,21 @@
 
 namespace {
 
-TCompactState CompactState(TGameState state)
+TPhase CompactState(TGameState state)
 {
     switch (state) {
     case gsAttack:
-        return TCompactState::Attack;
+        return TPhase::Attack;
     case gsDefend:
-        return TCompactState::Defend;
+        return TPhase::Defend;
     case gsThrowIn:
-        return TCompactState::ThrowIn;
+        return TPhase::ThrowIn;
     case gsDecide:
-        return TCompactState::Decide;
+        return TPhase::Decide;
     case gsTake:
-        return TCompactState::Take;
+        return TPhase::Take;
     default:
-        return TCompactState::Over;
+        return TPhase::Over;
     }
 }
 
@@ -40,7 +40,7 @@ TCardSet CardsOf(const TCardHolder& holder)
 }
 
 // What the debug log calls a move of the search in the state.
-std::string MoveName(TCompactMove move, TCompactState state)
+std::string MoveName(TCompactMove move, TPhase state)
 {
     if (move >= 0 && move < CardCount)
         return CardShortName(static_cast<TCard>(move));
@@ -48,13 +48,13 @@ std::string MoveName(TCompactMove move, TCompactState state)
         return "Беру";
     if (move == cmDiscard)
         return "Бито";
-    return state == TCompactState::Defend ? "Сдаюсь" : "Пас";
+    return state == TPhase::Defend ? "Сдаюсь" : "Пас";
 }
 
 // The block of a searched decision: the rounds and the time, then each
 // candidate with the rounds that tried it and the share of them the seat
 // did not lose.
-void LogSearch(int seat, const TSearchResult& result, TCompactState state)
+void LogSearch(int seat, const TSearchResult& result, TPhase state)
 {
     if (!CardTable->DebugWanted())
         return;
@@ -81,9 +81,9 @@ constexpr int ThinkingWakeMilliseconds = 20;
 
 }  // namespace
 
-TCompactGame EngineAsCompact()
+TRulesState EngineAsCompact()
 {
-    TCompactGame game;
+    TRulesState game;
     for (int seat = 0; seat < 3; ++seat) {
         game.Hands[seat] = CardsOf(*Gamers[seat]);
         game.Passed[seat] = Gamers[seat]->Passed;

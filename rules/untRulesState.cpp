@@ -1,4 +1,4 @@
-#include "ai/untCompactGame.h"
+#include "rules/untRulesState.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ TCard LowestCard(TCardSet set)
 
 }  // namespace
 
-TCardSet TCompactGame::TableSet() const
+TCardSet TRulesState::TableSet() const
 {
     TCardSet set = 0;
     for (int i = 0; i < TableCount; ++i)
@@ -20,23 +20,23 @@ TCardSet TCompactGame::TableSet() const
     return set;
 }
 
-int TCompactGame::ToMove() const
+int TRulesState::ToMove() const
 {
     switch (State) {
-    case TCompactState::Attack:
-    case TCompactState::ThrowIn:
+    case TPhase::Attack:
+    case TPhase::ThrowIn:
         return Attacker;
-    case TCompactState::Defend:
-    case TCompactState::Decide:
-    case TCompactState::Take:
+    case TPhase::Defend:
+    case TPhase::Decide:
+    case TPhase::Take:
         return Defender;
-    case TCompactState::Over:
+    case TPhase::Over:
         break;
     }
     return hNone;
 }
 
-TBoutView TCompactGame::Bout() const
+TBoutView TRulesState::Bout() const
 {
     TBoutView bout;
     bout.Trump = Trump;
@@ -45,7 +45,7 @@ TBoutView TCompactGame::Bout() const
     return bout;
 }
 
-TSeatsView TCompactGame::Seats() const
+TSeatsView TRulesState::Seats() const
 {
     TSeatsView seats;
     for (int seat = 0; seat < 3; ++seat) {
@@ -57,37 +57,37 @@ TSeatsView TCompactGame::Seats() const
     return seats;
 }
 
-TCardSet TCompactGame::PlayableCards() const
+TCardSet TRulesState::PlayableCards() const
 {
     switch (State) {
-    case TCompactState::Attack:
+    case TPhase::Attack:
         return TableCount == 0 ? Hands[Attacker] : Hands[Attacker] & CardsOfRanks(TableRanks);
-    case TCompactState::ThrowIn:
+    case TPhase::ThrowIn:
         return Hands[Attacker] & CardsOfRanks(TableRanks);
-    case TCompactState::Defend:
+    case TPhase::Defend:
         return TableCount > 0 ? Hands[Defender] & CardsBeating(Table[TableCount - 1], Trump) : 0;
     default:
         return 0;
     }
 }
 
-bool TCompactGame::MayPass() const
+bool TRulesState::MayPass() const
 {
-    return State != TCompactState::Attack || CanPassAttack(Bout());
+    return State != TPhase::Attack || CanPassAttack(Bout());
 }
 
-int TCompactGame::LegalMoves(TCompactMoves& moves) const
+int TRulesState::LegalMoves(TCompactMoves& moves) const
 {
     int n = 0;
     switch (State) {
-    case TCompactState::Decide:
+    case TPhase::Decide:
         moves[n++] = cmTake;
         moves[n++] = cmDiscard;
         return n;
-    case TCompactState::Take:
+    case TPhase::Take:
         moves[n++] = cmTake;
         return n;
-    case TCompactState::Over:
+    case TPhase::Over:
         return n;
     default:
         break;
@@ -99,14 +99,99 @@ int TCompactGame::LegalMoves(TCompactMoves& moves) const
     return n;
 }
 
-bool TCompactGame::IsLegal(TCompactMove move) const
+bool TRulesState::IsLegal(TCompactMove move) const
 {
     TCompactMoves moves;
     const int n = LegalMoves(moves);
     return std::find(moves.begin(), moves.begin() + n, move) != moves.begin() + n;
 }
 
-void TCompactGame::Lay(int seat, TCompactMove card)
+TTurn TRulesState::Turn() const
+{
+    static constexpr std::array<TRole, 6> Roles{TRole::Attack, TRole::Defend, TRole::ThrowIn,
+                                                TRole::Decide, TRole::Take,   TRole::None};
+    return {static_cast<std::uint8_t>(ToMove()), Roles[static_cast<int>(State)]};
+}
+
+TMove TRulesState::MoveOf(TCompactMove move) const
+{
+    TMove record;
+    record.Seat = static_cast<std::uint8_t>(ToMove());
+    if (move == cmTake || move == cmDiscard) {
+        record.Kind = move == cmTake ? TMoveKind::Take : TMoveKind::Discard;
+        return record;
+    }
+    const bool pass = move == cmPass;
+    record.Card = pass ? NoCard : static_cast<TCard>(move);
+    switch (State) {
+    case TPhase::Attack:
+        record.Kind = pass ? TMoveKind::Pass : TMoveKind::Lead;
+        break;
+    case TPhase::Defend:
+        record.Kind = pass ? TMoveKind::GiveUp : TMoveKind::Cover;
+        break;
+    case TPhase::ThrowIn:
+        record.Kind = pass ? TMoveKind::Pass : TMoveKind::ThrowIn;
+        break;
+    default:
+        break;
+    }
+    return record;
+}
+
+std::optional<TCompactMove> TRulesState::CompactOf(const TMove& move) const
+{
+    if (move.Seat != ToMove())
+        return std::nullopt;
+    // The kind of card move and of pass each phase takes.
+    TMoveKind cardKind = TMoveKind::Refill, passKind = TMoveKind::Refill;
+    switch (State) {
+    case TPhase::Attack:
+        cardKind = TMoveKind::Lead;
+        passKind = TMoveKind::Pass;
+        break;
+    case TPhase::Defend:
+        cardKind = TMoveKind::Cover;
+        passKind = TMoveKind::GiveUp;
+        break;
+    case TPhase::ThrowIn:
+        cardKind = TMoveKind::ThrowIn;
+        passKind = TMoveKind::Pass;
+        break;
+    case TPhase::Decide:
+        if (move.Kind == TMoveKind::Discard && move.Card == NoCard)
+            return cmDiscard;
+        [[fallthrough]];
+    case TPhase::Take:
+        if (move.Kind == TMoveKind::Take && move.Card == NoCard)
+            return cmTake;
+        return std::nullopt;
+    case TPhase::Over:
+        return std::nullopt;
+    }
+    if (move.Kind == passKind && move.Card == NoCard)
+        return cmPass;
+    if (move.Kind == cardKind && move.Card < CardCount)
+        return static_cast<TCompactMove>(move.Card);
+    return std::nullopt;
+}
+
+bool TRulesState::IsLegal(const TMove& move) const
+{
+    const std::optional<TCompactMove> compact = CompactOf(move);
+    return compact && IsLegal(*compact);
+}
+
+int TRulesState::LegalMoves(TMoves& moves) const
+{
+    TCompactMoves compact;
+    const int n = LegalMoves(compact);
+    for (int i = 0; i < n; ++i)
+        moves[i] = MoveOf(compact[i]);
+    return n;
+}
+
+void TRulesState::Lay(int seat, TCompactMove card)
 {
     Hands[seat] &= ~CardBit(static_cast<TCard>(card));
     Table[TableCount++] = static_cast<TCard>(card);
@@ -115,7 +200,7 @@ void TCompactGame::Lay(int seat, TCompactMove card)
 
 // The attacker or thrower adds nothing more: the next seat that may add is
 // asked, or, when every seat has passed, the bout goes on to `done`.
-void TCompactGame::PassOn(TCompactState done, TCompactState goOn)
+void TRulesState::PassOn(TPhase done, TPhase goOn)
 {
     Passed[Attacker] = true;
     const TSeatsView seats = Seats();
@@ -129,29 +214,29 @@ void TCompactGame::PassOn(TCompactState done, TCompactState goOn)
     }
 }
 
-void TCompactGame::Play(TCompactMove move)
+void TRulesState::Play(TCompactMove move)
 {
     switch (State) {
-    case TCompactState::Attack:
+    case TPhase::Attack:
         if (move == cmPass) {
-            PassOn(TCompactState::Decide, TCompactState::Attack);
+            PassOn(TPhase::Decide, TPhase::Attack);
             return;
         }
         Lay(Attacker, move);
-        State = TCompactState::Defend;
+        State = TPhase::Defend;
         // Every new attack card gives every seat a fresh chance to add one.
         Passed = {};
         return;
-    case TCompactState::Defend:
+    case TPhase::Defend:
         if (move == cmPass) {
             ThrowInLeft = static_cast<std::int8_t>(ThrowInAllowance(Count(Defender)));
-            State = ThrowInLeft > 0 ? TCompactState::ThrowIn : TCompactState::Take;
+            State = ThrowInLeft > 0 ? TPhase::ThrowIn : TPhase::Take;
             return;
         }
         Lay(Defender, move);
-        State = AttackGoesOn(Bout()) ? TCompactState::Attack : TCompactState::Decide;
+        State = AttackGoesOn(Bout()) ? TPhase::Attack : TPhase::Decide;
         return;
-    case TCompactState::ThrowIn:
+    case TPhase::ThrowIn:
         if (move != cmPass) {
             // A thrown-in card goes over the table straight into the taker's hand.
             const TCardSet card = CardBit(static_cast<TCard>(move));
@@ -159,25 +244,25 @@ void TCompactGame::Play(TCompactMove move)
             Hands[Defender] |= card;
             if (--ThrowInLeft <= 0) {
                 Passed = {};
-                State = TCompactState::Take;
+                State = TPhase::Take;
                 return;
             }
             if (Count(Attacker) > 0)
                 return;
             // A thrower out of cards passes.
         }
-        PassOn(TCompactState::Take, TCompactState::ThrowIn);
+        PassOn(TPhase::Take, TPhase::ThrowIn);
         return;
-    case TCompactState::Decide:
-    case TCompactState::Take:
+    case TPhase::Decide:
+    case TPhase::Take:
         EndBout(move == cmTake);
         return;
-    case TCompactState::Over:
+    case TPhase::Over:
         return;
     }
 }
 
-void TCompactGame::EndBout(bool take)
+void TRulesState::EndBout(bool take)
 {
     const TCardSet table = TableSet();
     if (take)
@@ -192,7 +277,7 @@ void TCompactGame::EndBout(bool take)
 
 // The leader of the bout just ended is served first and its defender last,
 // each up to the hand size while the deck lasts.
-void TCompactGame::Refill()
+void TRulesState::Refill()
 {
     std::array<int, 3> order{};
     int seats = 0;
@@ -211,7 +296,7 @@ void TCompactGame::Refill()
     }
 }
 
-void TCompactGame::StartBout()
+void TRulesState::StartBout()
 {
     Refill();
     if (Took)
@@ -220,7 +305,7 @@ void TCompactGame::StartBout()
     const int next = NextPlayer(seats, Leader);
     if (next < 0) {
         Loser = Count(Leader) > 0 ? Leader : std::uint8_t{hNone};
-        State = TCompactState::Over;
+        State = TPhase::Over;
         return;
     }
     Leader = Attacker = static_cast<std::uint8_t>(next);
@@ -228,14 +313,14 @@ void TCompactGame::StartBout()
     if (defender < 0) {
         Defender = hNone;
         Loser = Count(Leader) > 0 ? Leader : std::uint8_t{hNone};
-        State = TCompactState::Over;
+        State = TPhase::Over;
         return;
     }
     Defender = static_cast<std::uint8_t>(defender);
-    State = TCompactState::Attack;
+    State = TPhase::Attack;
 }
 
-bool SamePosition(const TCompactGame& a, const TCompactGame& b)
+bool SamePosition(const TRulesState& a, const TRulesState& b)
 {
     const auto inOrder = [](const auto& x, int nx, const auto& y, int ny) {
         return nx == ny && std::equal(x.begin(), x.begin() + nx, y.begin());
@@ -247,10 +332,10 @@ bool SamePosition(const TCompactGame& a, const TCompactGame& b)
     if (a.Over())
         return a.Loser == b.Loser;
     return a.Leader == b.Leader && a.Attacker == b.Attacker && a.Defender == b.Defender && a.Passed == b.Passed &&
-           (a.State != TCompactState::ThrowIn || a.ThrowInLeft == b.ThrowInLeft);
+           (a.State != TPhase::ThrowIn || a.ThrowInLeft == b.ThrowInLeft);
 }
 
-void SetTable(TCompactGame& game, const TCard* cards, int count)
+void SetTable(TRulesState& game, const TCard* cards, int count)
 {
     game.TableCount = static_cast<std::int8_t>(count);
     game.TableRanks = 0;
@@ -260,9 +345,9 @@ void SetTable(TCompactGame& game, const TCard* cards, int count)
     }
 }
 
-TCompactGame DealtCompactGame(const std::array<TCard, CardCount>& deck, int handSize)
+TRulesState DealtRulesState(const std::array<TCard, CardCount>& deck, int handSize)
 {
-    TCompactGame game;
+    TRulesState game;
     game.Deck = deck;
     game.DeckCount = CardCount;
     game.Trump = CardSuit(deck[0]);

@@ -1,17 +1,21 @@
-// A whole game of three seats in a few dozen bytes: every hand, the deck in
-// its order, the table and the discard pile as sets of cards, and the bout's
-// seats and state. The searching computer player copies it thousands of
-// times per decision and plays each copy to its end, so it never allocates
-// and asks the same rules (rules/untRules) as the engine, to which it is the
-// twin without a screen: the same moves lead from a state to the same next
-// state, the refill and the start of the next bout included.
+// The whole position of a game of three seats in a few dozen bytes: every
+// hand, the deck in its order, the table and the discard pile as sets of
+// cards, and the bout's seats and phase. It says whose turn it is
+// (ToMove, Turn), which moves are legal (LegalMoves) and carries one out
+// (Apply, Play), the refill and the opening of the next bout included.
+// Moves come as data, as TMove records, or in the compact form the search
+// uses, one byte each; both go through the same transitions. The searching
+// computer player copies it thousands of times per decision, so it never
+// allocates, and it asks the same rules (rules/untRules) as the engine.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "rules/untMove.h"
 #include "rules/untRules.h"
 #include "base/untTypes.h"
 
@@ -36,7 +40,23 @@ inline constexpr TCardSet WholeDeck = (TCardSet{1} << CardCount) - 1;
 
 // The states in which a seat decides, as the engine's bout states, and the
 // end of the game.
-enum class TCompactState : std::uint8_t { Attack, Defend, ThrowIn, Decide, Take, Over };
+enum class TPhase : std::uint8_t { Attack, Defend, ThrowIn, Decide, Take, Over };
+
+// What the seat to move does in the phase.
+enum class TRole : std::uint8_t {
+    None,     // the game is over
+    Attack,   // lead or add a card, or pass
+    ThrowIn,  // throw a card in to the taker, or pass
+    Defend,   // cover the last attack card, or give up
+    Decide,   // take the covered table, or let it go to the discard pile
+    Take,     // take the table after giving up
+};
+
+struct TTurn {
+    std::uint8_t Seat = hNone;
+    TRole Role = TRole::None;
+    bool operator==(const TTurn&) const = default;
+};
 
 // A move: a card played, or one of these.
 using TCompactMove = std::int8_t;
@@ -47,7 +67,7 @@ inline constexpr TCompactMove cmDiscard = 37;  // the covered table goes to the 
 inline constexpr int MaxCompactMoves = CardCount + 1;
 using TCompactMoves = std::array<TCompactMove, MaxCompactMoves>;
 
-struct TCompactGame {
+struct TRulesState {
     std::array<TCardSet, 3> Hands{};
     TCardSet Discard = 0;
     // The deck, the bottom card (the trump card) first; cards are dealt from
@@ -60,7 +80,7 @@ struct TCompactGame {
     std::uint16_t TableRanks = 0;  // one bit per rank on the table
     std::uint8_t Trump = 0;
     std::int8_t HandSize = 6;  // the hands are refilled up to this many cards
-    TCompactState State = TCompactState::Attack;
+    TPhase State = TPhase::Attack;
     std::uint8_t Leader = 0, Attacker = 0, Defender = 1;
     std::array<bool, 3> Passed{};
     std::int8_t ThrowInLeft = 0;
@@ -72,7 +92,7 @@ struct TCompactGame {
     TCardSet TableSet() const;
     // The seat whose move it is; hNone once the game is over.
     int ToMove() const;
-    bool Over() const { return State == TCompactState::Over; }
+    bool Over() const { return State == TPhase::Over; }
 
     // The cards of its hand the seat to move may play, and whether it may
     // pass (or give up); the moves over a covered table are not among them.
@@ -88,12 +108,27 @@ struct TCompactGame {
     // opens the next bout, or ends the game.
     void Play(TCompactMove move);
 
+    // The same as data. Turn says who is to move and in which role.
+    // MoveOf gives the record of a compact move of the seat to move;
+    // CompactOf the compact move a record stands for, when it is a move
+    // of the seat to move in this phase (a lead while attacking, a
+    // give-up while defending, ...), whether legal or not. Apply carries
+    // out a legal move; IsLegal says whether a record is one.
+    TTurn Turn() const;
+    TMove MoveOf(TCompactMove move) const;
+    std::optional<TCompactMove> CompactOf(const TMove& move) const;
+    bool IsLegal(const TMove& move) const;
+    void Apply(const TMove& move) { Play(*CompactOf(move)); }
+    // The legal moves as records, in LegalMoves' order; returns how many.
+    using TMoves = std::array<TMove, MaxCompactMoves>;
+    int LegalMoves(TMoves& moves) const;
+
     TBoutView Bout() const;
     TSeatsView Seats() const;
 
 private:
     void Lay(int seat, TCompactMove card);
-    void PassOn(TCompactState done, TCompactState goOn);
+    void PassOn(TPhase done, TPhase goOn);
     void EndBout(bool take);
     void Refill();
     void StartBout();
@@ -103,12 +138,12 @@ private:
 // deck and the table in order), and the same bout; the throw-in allowance
 // counts only while cards are thrown in, and the seats only while the game
 // goes on.
-bool SamePosition(const TCompactGame& a, const TCompactGame& b);
+bool SamePosition(const TRulesState& a, const TRulesState& b);
 
 // Copies `count` cards of the table, in the order of play, with the ranks on it.
-void SetTable(TCompactGame& game, const TCard* cards, int count);
+void SetTable(TRulesState& game, const TCard* cards, int count);
 
 // A new game for benchmarks and tests: the deck in the given order (bottom
 // card first), `handSize` cards dealt to each seat in turn from its end, and
 // the holder of the lowest trump leading (seat 0 when nobody holds one).
-TCompactGame DealtCompactGame(const std::array<TCard, CardCount>& deck, int handSize = 6);
+TRulesState DealtRulesState(const std::array<TCard, CardCount>& deck, int handSize = 6);
