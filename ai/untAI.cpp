@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "game/untWindowOps.h"
+#include "base/untWindowOps.h"
 
 std::array<std::int32_t, 6> HolderCounts{};
 std::array<TCard, CardCount> TableCards{};

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/untCardKnowledge.h"
-#include "game/untRules.h"
-#include "game/untTypes.h"
+#include "rules/untCardKnowledge.h"
+#include "rules/untRules.h"
+#include "base/untTypes.h"
 
 // --- The module's state: the view, filled by the engine before every decision. ---
 extern std::array<std::int32_t, 6> HolderCounts;  // by holder id

@@ -9,7 +9,7 @@
 // table discards the log.
 #include "ai/untAI.h"
 
-#include "game/untWindowOps.h"
+#include "base/untWindowOps.h"
 
 namespace {
 

@@ -21,7 +21,7 @@ int Shuffled(TCardSet set, std::array<TCard, CardCount>& out, TFastRandom& rando
 
 std::uint8_t KnownPlace(const TSeenGame& seen, TCard card)
 {
-    const TCompactGame& game = seen.Game;
+    const TRulesState& game = seen.Game;
     const TCardSet bit = CardBit(card);
     if (game.Hands[seen.Seat] & bit)
         return seen.Seat;
@@ -38,7 +38,7 @@ std::uint8_t KnownPlace(const TSeenGame& seen, TCard card)
 
 TDealer::TDealer(const TSeenGame& seen) : Seen(seen)
 {
-    const TCompactGame& game = seen.Game;
+    const TRulesState& game = seen.Game;
     const TCardSet open = game.Hands[seen.Seat] | game.TableSet() | game.Discard;
     for (int seat = 0; seat < 3; ++seat)
         Room[seat] = seat == seen.Seat ? 0 : seen.Counts[seat];
@@ -55,9 +55,9 @@ TDealer::TDealer(const TSeenGame& seen) : Seen(seen)
     }
 }
 
-TCompactGame TDealer::Deal(TFastRandom& random) const
+TRulesState TDealer::Deal(TFastRandom& random) const
 {
-    TCompactGame game = Seen.Game;
+    TRulesState game = Seen.Game;
     std::array<TCard, CardCount> cards{};
     TCardSet rest = Unknown;
     std::array<std::int32_t, 4> room = Room;

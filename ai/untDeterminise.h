@@ -12,15 +12,15 @@
 #include <array>
 #include <cstdint>
 
-#include "ai/untCompactGame.h"
+#include "rules/untRulesState.h"
 #include "ai/untFastRandom.h"
-#include "game/untCardKnowledge.h"
+#include "rules/untCardKnowledge.h"
 
 struct TSeenGame {
     // The game with the seat's own hand, the table, the discard pile and the
     // bout filled in; the other hands are empty and the deck's cards are
     // not filled in (DeckCount is).
-    TCompactGame Game;
+    TRulesState Game;
     std::uint8_t Seat = hLeft;
     std::array<std::int32_t, 3> Counts{};  // cards in each hand
     std::array<std::uint8_t, CardCount> Knowledge{};  // as CardKnowledge
@@ -42,7 +42,7 @@ std::uint8_t KnownPlace(const TSeenGame& seen, TCard card);
 class TDealer {
 public:
     explicit TDealer(const TSeenGame& seen);
-    TCompactGame Deal(TFastRandom& random) const;
+    TRulesState Deal(TFastRandom& random) const;
 
 private:
     const TSeenGame& Seen;

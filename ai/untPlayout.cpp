@@ -19,7 +19,7 @@ TCompactMove Cheapest(TCardSet cards, std::uint8_t trump)
 
 // A card worth adding to an attack or throwing in: a plain card, and while
 // the deck still deals, a low one.
-bool WorthGiving(const TCompactGame& game, TCompactMove card)
+bool WorthGiving(const TRulesState& game, TCompactMove card)
 {
     if (card == cmPass || CardSuit(static_cast<TCard>(card)) == game.Trump)
         return false;
@@ -34,12 +34,12 @@ constexpr int SlipOneIn = 8;
 
 }  // namespace
 
-TCompactMove RandomMove(const TCompactGame& game, TFastRandom& random)
+TCompactMove RandomMove(const TRulesState& game, TFastRandom& random)
 {
     switch (game.State) {
-    case TCompactState::Decide:
+    case TPhase::Decide:
         return random.Below(2) ? cmTake : cmDiscard;
-    case TCompactState::Take:
+    case TPhase::Take:
         return cmTake;
     default:
         break;
@@ -54,26 +54,26 @@ TCompactMove RandomMove(const TCompactGame& game, TFastRandom& random)
     return static_cast<TCompactMove>(std::countr_zero(cards));
 }
 
-TCompactMove RuleOfThumbMove(const TCompactGame& game, TFastRandom& random)
+TCompactMove RuleOfThumbMove(const TRulesState& game, TFastRandom& random)
 {
-    if (game.State == TCompactState::Take)
+    if (game.State == TPhase::Take)
         return cmTake;
     if (random.Below(SlipOneIn) == 0)
         return RandomMove(game, random);
     const TCompactMove card = Cheapest(game.PlayableCards(), game.Trump);
     switch (game.State) {
-    case TCompactState::Attack:
+    case TPhase::Attack:
         return game.TableCount == 0 || WorthGiving(game, card) ? card : cmPass;
-    case TCompactState::ThrowIn:
+    case TPhase::ThrowIn:
         return WorthGiving(game, card) ? card : cmPass;
-    case TCompactState::Defend:
+    case TPhase::Defend:
         return card;  // the cheapest card that beats, or give up
     default:
         return cmDiscard;
     }
 }
 
-std::uint8_t PlayOut(TCompactGame& game, TFastRandom& random, TPlayoutPolicy policy)
+std::uint8_t PlayOut(TRulesState& game, TFastRandom& random, TPlayoutPolicy policy)
 {
     for (int step = 0; step < PlayoutMoveLimit && !game.Over(); ++step)
         game.Play(policy == TPlayoutPolicy::Random ? RandomMove(game, random) : RuleOfThumbMove(game, random));

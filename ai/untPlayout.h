@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "ai/untCompactGame.h"
+#include "rules/untRulesState.h"
 #include "ai/untFastRandom.h"
 
 // A game still going after this many moves is cut off and counts as lost by
@@ -15,9 +15,9 @@ inline constexpr int PlayoutMoveLimit = 2000;
 
 enum class TPlayoutPolicy : std::uint8_t { RuleOfThumb, Random };
 
-TCompactMove RuleOfThumbMove(const TCompactGame& game, TFastRandom& random);
-TCompactMove RandomMove(const TCompactGame& game, TFastRandom& random);
+TCompactMove RuleOfThumbMove(const TRulesState& game, TFastRandom& random);
+TCompactMove RandomMove(const TRulesState& game, TFastRandom& random);
 
 // Plays the game to its end; returns its loser (hNone for a draw or a game
 // cut off).
-std::uint8_t PlayOut(TCompactGame& game, TFastRandom& random, TPlayoutPolicy policy = TPlayoutPolicy::RuleOfThumb);
+std::uint8_t PlayOut(TRulesState& game, TFastRandom& random, TPlayoutPolicy policy = TPlayoutPolicy::RuleOfThumb);

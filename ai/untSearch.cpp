@@ -32,12 +32,12 @@ TMoveSet MoveSetBit(TCompactMove move)
     return TMoveSet{1} << (move == cmPass ? PassBit : move);
 }
 
-TMoveSet LegalMoveSet(const TCompactGame& game)
+TMoveSet LegalMoveSet(const TRulesState& game)
 {
     switch (game.State) {
-    case TCompactState::Decide:
+    case TPhase::Decide:
         return TMoveSet{1} << TakeBit | TMoveSet{1} << DiscardBit;
-    case TCompactState::Take:
+    case TPhase::Take:
         return TMoveSet{1} << TakeBit;
     default:
         return game.PlayableCards() | (game.MayPass() ? TMoveSet{1} << PassBit : 0);
@@ -78,7 +78,7 @@ public:
 
     void Round(const TDealer& dealer)
     {
-        TCompactGame game = dealer.Deal(Random);
+        TRulesState game = dealer.Deal(Random);
         Path.clear();
         Path.push_back(0);
         std::int32_t node = 0;

@@ -64,7 +64,7 @@ void PlayOuts(benchmark::State& state, TPlayoutPolicy policy)
     for (auto _ : state) {
         for (int i = CardCount - 1; i > 0; --i)
             std::swap(deck[i], deck[random.Below(i + 1)]);
-        TCompactGame game = DealtCompactGame(deck);
+        TRulesState game = DealtRulesState(deck);
         benchmark::DoNotOptimize(PlayOut(game, random, policy));
     }
     // items_per_second is play-outs per second.

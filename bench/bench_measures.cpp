@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "ai/untAI.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
 
 namespace {
 

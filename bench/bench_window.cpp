@@ -14,11 +14,11 @@
 #include <string>
 #include <sys/resource.h>
 
-#include "game/untGame.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
 #include "support/TempFolder.h"

@@ -21,9 +21,9 @@
 // write one more function taking a TFuzzCase and add it to Checks at the
 // bottom.
 #include "base/untCodePage.h"
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
-#include "game/untWindowOps.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
+#include "base/untWindowOps.h"
 #include "players/untPasswords.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"

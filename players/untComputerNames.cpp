@@ -1,6 +1,6 @@
 #include "players/untComputerNames.h"
 
-#include "game/untTexts.h"
+#include "base/untTexts.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
 

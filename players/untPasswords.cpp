@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/untTexts.h"
+#include "base/untTexts.h"
 
 #include <sodium.h>
 

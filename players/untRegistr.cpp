@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/untCodePage.h"
-#include "game/untTexts.h"
-#include "game/untWindowOps.h"
+#include "base/untTexts.h"
+#include "base/untWindowOps.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "base/untCodePage.h"
-#include "game/untTexts.h"
-#include "game/untWindowOps.h"
-#include "settings/untOptions.h"
+#include "base/untTexts.h"
+#include "base/untWindowOps.h"
+#include "base/untOptions.h"
 
 // The rating decides the order of the list, and it has always been worked out
 // in the x87 80-bit format; the same steps in double give other results for

@@ -1,7 +1,7 @@
 #include "settings/untIniFile.h"
 
 #include "base/untCodePage.h"
-#include "game/untTexts.h"
+#include "base/untTexts.h"
 
 #include <algorithm>
 #include <array>

@@ -6,13 +6,13 @@
 #include <exception>
 
 #include "base/untCodePage.h"
-#include "game/untTexts.h"
-#include "game/untWindowOps.h"
+#include "base/untTexts.h"
+#include "base/untWindowOps.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 enum class TControlKind {
     Spin,    // spin edit: an integer, within its limits when it has them

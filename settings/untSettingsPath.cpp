@@ -1,6 +1,6 @@
 #include "settings/untSettingsPath.h"
 
-#include "game/untSound.h"
+#include "base/untSound.h"
 
 #include <cerrno>
 #include <cstdlib>

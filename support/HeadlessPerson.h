@@ -2,7 +2,7 @@
 // recorded as the window would record it. Shared by the engine's tests.
 #pragma once
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 
 namespace person {
 

@@ -13,9 +13,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
-// The settings of settings/untOptions.h, one field each, under the same names.
+// The settings of base/untOptions.h, one field each, under the same names.
 struct TSettingsValues {
     int mGamerCard = 0;
     int ZaRazStart = 0;

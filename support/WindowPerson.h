@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <string>
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 #include "ui/untMain.h"
 
 class TWindowPerson {

@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "game/untRandom.h"
-#include "game/untTypes.h"
+#include "base/untRandom.h"
+#include "base/untTypes.h"
 #include "ui/untCardImages.h"
 #include "ui/untLinks.h"
 #include "ui/untMain.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 TCardAnimator::TCardAnimator(TTablePicture& picture, std::function<void(int)> rebuildImage,
                              std::function<void()> startTimer)

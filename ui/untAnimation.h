@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/untTypes.h"
+#include "base/untTypes.h"
 #include "ui/untTablePicture.h"
 
 class TCardAnimator {

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <exception>
 
-#include "ui/untMain.h"
-
 namespace {
 
 void ShowError(const QString& message)
@@ -15,8 +13,10 @@ void ShowError(const QString& message)
     QWidget* owner = QApplication::activeModalWidget();
     if (!owner)
         owner = QApplication::activeWindow();
-    if (!owner)
-        owner = MainWindow;
+    // Else the table's window, when it is up.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!owner && window->inherits("QMainWindow") && window->isVisible())
+            owner = window;
     QMessageBox::critical(owner, ProgramTitle(), message);
 }
 

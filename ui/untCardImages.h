@@ -11,8 +11,8 @@
 #include <QString>
 #include <array>
 
-#include "game/untTypes.h"
-#include "settings/untOptions.h"
+#include "base/untTypes.h"
+#include "base/untOptions.h"
 
 struct TCardPictures {
     QImage Back;                           // as drawn, black corners

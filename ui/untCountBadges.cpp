@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 #include "ui/untTranslations.h"
 
 namespace {

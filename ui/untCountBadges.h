@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <array>
 
-#include "game/untTypes.h"
+#include "base/untTypes.h"
 #include "ui/untTableScale.h"
 
 class TCountBadges {

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 
-#include "game/untGameLog.h"
+#include "engine/untGameLog.h"
 
 class TGameLogDlg : public QDialog {
 public:

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <array>
 
-#include "game/untGameLog.h"
+#include "engine/untGameLog.h"
 
 class TLastBoutDlg : public QDialog {
 public:

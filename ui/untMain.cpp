@@ -12,7 +12,8 @@
 #include <iostream>
 
 #include "base/untCodePage.h"
-#include "game/untGame.h"
+#include "base/untSound.h"
+#include "engine/untGame.h"
 #include "players/untTop.h"
 #include "ui/untApplication.h"
 #include "ui/untGameLogDlg.h"

@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/untGameLog.h"
-#include "game/untWindowOps.h"
+#include "engine/untGameLog.h"
+#include "base/untWindowOps.h"
 #include "settings/untSettingsPath.h"
 #include "ui/untAnimation.h"
 #include "ui/untCardImages.h"

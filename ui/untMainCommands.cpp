@@ -15,8 +15,8 @@
 #include <sys/stat.h>
 #include <cmath>
 
-#include "game/untGame.h"
-#include "game/untRandom.h"
+#include "engine/untGame.h"
+#include "base/untRandom.h"
 #include "players/untTop.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untSettingsPath.h"

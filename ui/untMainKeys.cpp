@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 #include "ui/untMain.h"
 
 void TCardTable::CreateKeyActions()

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 #include "ui/untGameLogDlg.h"
 #include "ui/untHoverRing.h"
 #include "ui/untLastBoutDlg.h"

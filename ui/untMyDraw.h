@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include "game/untTypes.h"
+#include "base/untTypes.h"
 
 // The picture with its black pixels transparent and the others opaque.
 QImage MakeTransparent(const QImage& picture);

@@ -7,13 +7,13 @@
 #include <climits>
 #include <initializer_list>
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 #include "players/untComputerNames.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untCardImages.h"
 #include "ui/untMain.h"
-#include "game/untWindowOps.h"
+#include "base/untWindowOps.h"
 
 namespace {
 

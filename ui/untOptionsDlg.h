@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 class TOptions : public QDialog {
     Q_OBJECT

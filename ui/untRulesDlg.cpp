@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/untSound.h"
+#include "base/untSound.h"
 
 class TQtSoundPlayer : public TSoundPlayer {
 public:

@@ -15,8 +15,8 @@
 #include <array>
 #include <functional>
 
-#include "game/untTypes.h"
-#include "settings/untOptions.h"
+#include "base/untTypes.h"
+#include "base/untOptions.h"
 
 class TTablePicture {
 public:

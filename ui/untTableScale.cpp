@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 TTableScale TTableScale::Fit(const QSize& window, double devicePixelRatio)
 {

@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
-#include "game/untWindowOps.h"
+#include "base/untWindowOps.h"
 #include "players/untTop.h"
 #include "ui/untRegistrDlg.h"
 

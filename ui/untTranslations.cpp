@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "game/untTexts.h"
+#include "base/untTexts.h"
 
 namespace {
 

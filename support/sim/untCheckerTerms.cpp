@@ -2,7 +2,7 @@
 // engine's holders.
 #include "support/sim/untCheckerTerms.h"
 
-#include "support/sim/untGameChecker.h"
+#include "base/untCodePage.h"
 
 namespace {
 
@@ -10,6 +10,11 @@ constexpr std::array<const char*, 6> HolderNames{"seat 0", "seat 1", "seat 2", "
                                                  "the table"};
 
 }  // namespace
+
+std::string CardText(TCard card)
+{
+    return OemToUtf8(ToOem(CardShortName(card)));
+}
 
 std::string HolderName(std::uint8_t id)
 {

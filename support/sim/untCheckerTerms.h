@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/untGame.h"
-#include "game/untHolders.h"
-#include "game/untMove.h"
+#include "engine/untGame.h"
+#include "rules/untHolders.h"
+#include "rules/untMove.h"
 
+// The card as a player reads it: suit symbol and rank ("♦10", "♠Т").
+std::string CardText(TCard card);
 std::string HolderName(std::uint8_t id);
 // The card as a player reads it and its number: "♦6 (18)".
 std::string CardName(TCard card);

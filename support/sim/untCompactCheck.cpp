@@ -28,7 +28,7 @@ std::string CompactMoveText(TCompactMove move)
 
 }  // namespace
 
-std::string DescribeCompact(const TCompactGame& game)
+std::string DescribeCompact(const TRulesState& game)
 {
     static constexpr const char* StateNames[] = {"attack", "defend", "throwin", "decide", "take", "over"};
     std::string text = StateNames[static_cast<int>(game.State)];
@@ -87,14 +87,14 @@ bool TCompactCheck::StateShown()
         return true;  // dealing, or opening a bout: the decision's effect is not complete
     if (state == gsOver && !Last)
         return true;  // the end of the game, shown once more
-    TCompactGame now = EngineAsCompact();
+    TRulesState now = EngineAsCompact();
     // Once an attack card is laid or every seat has passed, the engine
     // shows the new state first and forgets who passed just after: in
     // these states nobody has passed.
     if (state == gsDefend || state == gsDecide || state == gsTake)
         now.Passed = {};
     if (Last && Decision) {
-        TCompactGame played = *Last;
+        TRulesState played = *Last;
         if (!played.IsLegal(*Decision))
             return Fail("the engine's " + CompactMoveText(*Decision) + " is not a legal move in " +
                         DescribeCompact(played));
@@ -115,7 +115,7 @@ bool TCompactCheck::StateShown()
     return state == gsTake || CheckDeal(SeenBy(now.ToMove()), now);
 }
 
-bool TCompactCheck::CheckLegalMoves(const TCompactGame& game)
+bool TCompactCheck::CheckLegalMoves(const TRulesState& game)
 {
     const int seat = game.ToMove();
     const TGameState state = CardGame.State;
@@ -135,9 +135,9 @@ bool TCompactCheck::CheckLegalMoves(const TCompactGame& game)
     return true;
 }
 
-bool TCompactCheck::CheckDeal(const TSeenGame& seen, const TCompactGame& truth)
+bool TCompactCheck::CheckDeal(const TSeenGame& seen, const TRulesState& truth)
 {
-    const TCompactGame dealt = TDealer(seen).Deal(Random);
+    const TRulesState dealt = TDealer(seen).Deal(Random);
     const int seat = seen.Seat;
     TCardSet all = dealt.TableSet() | dealt.Discard;
     int total = CardsIn(all);

@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "ai/untCompactGame.h"
+#include "rules/untRulesState.h"
 #include "ai/untDeterminise.h"
-#include "game/untGame.h"
-#include "game/untMove.h"
+#include "engine/untGame.h"
+#include "rules/untMove.h"
 
 class TCompactCheck {
 public:
@@ -30,15 +30,15 @@ public:
 private:
     // The compact game at the last state of a bout shown, and the decision
     // recorded since.
-    std::optional<TCompactGame> Last;
+    std::optional<TRulesState> Last;
     std::optional<TCompactMove> Decision;
     TFastRandom Random{1};
 
     bool Fail(std::string text);
-    bool CheckLegalMoves(const TCompactGame& game);
-    bool CheckDeal(const TSeenGame& seen, const TCompactGame& truth);
+    bool CheckLegalMoves(const TRulesState& game);
+    bool CheckDeal(const TSeenGame& seen, const TRulesState& truth);
 };
 
 // The compact game in a line, for the messages: each hand, the table, the
 // deck's size and the bout.
-std::string DescribeCompact(const TCompactGame& game);
+std::string DescribeCompact(const TRulesState& game);

@@ -8,16 +8,11 @@
 #include <algorithm>
 
 #include "base/untCodePage.h"
-#include "game/untGame.h"
-#include "game/untHeadlessTable.h"
-#include "game/untWindowOps.h"
-#include "settings/untOptions.h"
+#include "engine/untGame.h"
+#include "engine/untHeadlessTable.h"
+#include "base/untWindowOps.h"
+#include "base/untOptions.h"
 #include "support/sim/untCheckerTerms.h"
-
-std::string CardText(TCard card)
-{
-    return OemToUtf8(ToOem(CardShortName(card)));
-}
 
 std::uint8_t NextSeatWithCards(int seat, const std::array<std::int32_t, 6>& counts)
 {

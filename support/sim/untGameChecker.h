@@ -3,7 +3,7 @@
 // The engine hands over a record of every move it makes (TWindowOps::
 // MoveMade). Each record is checked against the game as the checker knows
 // it: the seat whose turn it is makes a move its state allows, a played card
-// is one the rules let it play (the pure rules of game/untRules), the table
+// is one the rules let it play (the pure rules of rules/untRules), the table
 // is taken by the defender or sent to the discard pile whole and only once
 // it is covered, refills come from the top of the deck in the order of the
 // deal. Then the checker looks whether the card went where the record says.
@@ -24,10 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "game/untGame.h"
-#include "game/untMove.h"
-#include "game/untRules.h"
-#include "game/untTypes.h"
+#include "engine/untGame.h"
+#include "rules/untMove.h"
+#include "rules/untRules.h"
+#include "base/untTypes.h"
+#include "support/sim/untCheckerTerms.h"
 
 class TGameChecker {
 public:
@@ -122,6 +123,3 @@ private:
 // The next seat after `seat`, in seat order, that holds cards in `counts`;
 // 255 when no other seat does.
 std::uint8_t NextSeatWithCards(int seat, const std::array<std::int32_t, 6>& counts);
-
-// The card as a player reads it: suit symbol and rank ("♦10", "♠Т").
-std::string CardText(TCard card);

@@ -4,8 +4,8 @@
 // cross-check of the records with the cards moved, are in untGameChecker.cpp.
 #include "support/sim/untGameChecker.h"
 
-#include "game/untGame.h"
-#include "settings/untOptions.h"
+#include "engine/untGame.h"
+#include "base/untOptions.h"
 #include "support/sim/untCheckerTerms.h"
 
 TBoutView TGameChecker::Bout(const TSnapshot& s) const

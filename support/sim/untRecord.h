@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/untMove.h"
+#include "rules/untMove.h"
 
 // How a game ended. Unstated: a record written before games were given an
 // end line; such a game is taken to have ended, with any result.

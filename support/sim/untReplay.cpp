@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "support/sim/untRecord.h"
 #include "support/sim/untSimArguments.h"
 #include "support/sim/untSimulator.h"

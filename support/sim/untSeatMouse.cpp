@@ -4,8 +4,8 @@
 
 #include "ai/untAI.h"
 #include "base/untCodePage.h"
-#include "game/untGame.h"
-#include "game/untHeadlessTable.h"
+#include "engine/untGame.h"
+#include "engine/untHeadlessTable.h"
 #include "support/sim/untGameChecker.h"
 
 namespace {

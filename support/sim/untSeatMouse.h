@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/untGame.h"
-#include "game/untRandom.h"
-#include "game/untWindowOps.h"
+#include "engine/untGame.h"
+#include "base/untRandom.h"
+#include "base/untWindowOps.h"
 
 enum class TSeatPolicy {
     First,   // the first card, by position, that may be played; else pass

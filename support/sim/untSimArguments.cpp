@@ -6,8 +6,8 @@
 #include <iterator>
 #include <limits>
 
-#include "game/untFixedDeck.h"
-#include "settings/untOptions.h"
+#include "rules/untFixedDeck.h"
+#include "base/untOptions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // nothing else under way.
 #pragma once
 
-#include "game/untHeadlessTable.h"
+#include "engine/untHeadlessTable.h"
 
 class TStateListener {
 public:

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "base/untCodePage.h"
-#include "game/untGame.h"
-#include "game/untProgramState.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 namespace {
 

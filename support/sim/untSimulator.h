@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "ai/untSearch.h"
-#include "game/untClock.h"
-#include "game/untFixedDeck.h"
-#include "game/untMove.h"
-#include "game/untRandom.h"
+#include "base/untClock.h"
+#include "rules/untFixedDeck.h"
+#include "rules/untMove.h"
+#include "base/untRandom.h"
 #include "support/sim/untCompactCheck.h"
 #include "support/sim/untGameChecker.h"
 #include "support/sim/untRecord.h"

@@ -16,12 +16,12 @@
 
 #include "ai/untAI.h"
 #include "base/untCodePage.h"
-#include "game/untGame.h"
-#include "game/untHeadlessTable.h"
-#include "game/untHolders.h"
-#include "game/untProgramState.h"
-#include "game/untTypes.h"
-#include "settings/untOptions.h"
+#include "engine/untGame.h"
+#include "engine/untHeadlessTable.h"
+#include "rules/untHolders.h"
+#include "engine/untProgramState.h"
+#include "base/untTypes.h"
+#include "base/untOptions.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "ai/untAI.h"
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
 
 namespace {
 

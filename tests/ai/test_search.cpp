@@ -14,7 +14,7 @@ namespace {
 constexpr TCard S6 = 0, S7 = 1, H6 = 27;
 
 // The truth as `seat` sees it: nothing known but the trump card under the deck.
-TSeenGame SeenFrom(const TCompactGame& truth, int seat)
+TSeenGame SeenFrom(const TRulesState& truth, int seat)
 {
     TSeenGame seen;
     seen.Game = truth;
@@ -40,7 +40,7 @@ std::array<TCard, CardCount> ShuffledDeck(TFastRandom& random)
     return deck;
 }
 
-TCardSet DeckSet(const TCompactGame& game)
+TCardSet DeckSet(const TRulesState& game)
 {
     TCardSet set = 0;
     for (int i = 0; i < game.DeckCount; ++i)
@@ -67,7 +67,7 @@ protected:
         SetTable(seen.Game, table, 2);
         seen.Game.Trump = 1;
         seen.Game.DeckCount = 13;
-        seen.Game.State = TCompactState::Defend;
+        seen.Game.State = TPhase::Defend;
         seen.Game.Leader = seen.Game.Attacker = hHuman;
         seen.Game.Defender = hLeft;
         seen.Counts = {5, 6, 6};
@@ -87,7 +87,7 @@ TEST_F(Deal, KnownCardsStayWhereTheyAreKnownAndTheRestIsDealtAtRandom)
     TFastRandom random(3);
     std::array<std::array<int, 4>, CardCount> landed{};  // by card: seat 0, seat 2, deck
     for (int round = 0; round < 2000; ++round) {
-        const TCompactGame game = dealer.Deal(random);
+        const TRulesState game = dealer.Deal(random);
         ASSERT_EQ(game.Hands[hLeft], own);
         ASSERT_EQ(game.Discard, discard);
         ASSERT_EQ(game.TableSet(), CardBit(3) | CardBit(4));
@@ -123,7 +123,7 @@ TEST_F(Deal, GuessesThatOverfillAHandLeaveARandomOneOut)
     TFastRandom random(4);
     std::array<int, 3> leftOut{};
     for (int round = 0; round < 600; ++round) {
-        const TCompactGame game = dealer.Deal(random);
+        const TRulesState game = dealer.Deal(random);
         const TCardSet named = game.Hands[hHuman] & (CardBit(5) | CardBit(6) | CardBit(7));
         ASSERT_EQ(game.Hands[hHuman], named) << "only named cards fit the hand";
         ASSERT_EQ(CardsIn(named), 2);
@@ -140,7 +140,7 @@ TEST_F(Deal, GuessesThatOverfillAHandLeaveARandomOneOut)
 // player loses; led ♥6 it must take, and can never get rid of both cards.
 TEST(Search, FindsTheLeadThatWinsTheEndOfAGame)
 {
-    TCompactGame truth;
+    TRulesState truth;
     truth.Hands[hLeft] = CardBit(S6) | CardBit(H6);
     truth.Hands[hRight] = CardBit(S7);
     truth.Discard = WholeDeck & ~(truth.Hands[hLeft] | truth.Hands[hRight]);
@@ -164,7 +164,7 @@ TEST(Search, ChoosesALegalMoveAndTheSameSeedSearchesTheSame)
     TFastRandom random(11);
     int searched = 0;
     for (int game = 0; game < 40; ++game) {
-        TCompactGame truth = DealtCompactGame(ShuffledDeck(random));
+        TRulesState truth = DealtRulesState(ShuffledDeck(random));
         for (int steps = random.Below(120); steps > 0 && !truth.Over(); --steps)
             truth.Play(RuleOfThumbMove(truth, random));
         if (truth.Over())
@@ -199,7 +199,7 @@ TEST(Search, ChoosesALegalMoveAndTheSameSeedSearchesTheSame)
 TEST(Search, AStopEndsTheSearchAtOnce)
 {
     TFastRandom random(5);
-    const TCompactGame truth = DealtCompactGame(ShuffledDeck(random));
+    const TRulesState truth = DealtRulesState(ShuffledDeck(random));
     const std::atomic<bool> stop{true};
     // Without the stop this search would never end.
     const TSearchResult result = SearchMove(SeenFrom(truth, truth.ToMove()), {0, 0x7fffffff}, 1, &stop);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/untCodePage.h"
-#include "game/untTypes.h"
+#include "base/untTypes.h"
 
 namespace {
 

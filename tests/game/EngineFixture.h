@@ -12,14 +12,14 @@
 
 #include "ai/untAI.h"
 #include "base/untCodePage.h"
-#include "game/untClock.h"
-#include "game/untFixedDeck.h"
-#include "game/untGame.h"
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
-#include "game/untSound.h"
+#include "base/untClock.h"
+#include "rules/untFixedDeck.h"
+#include "engine/untGame.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
+#include "base/untSound.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 class EngineTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // A bout: whose turn it is, which moves the rules allow, where each move
 // leads, and what the status line and the seat labels say about it.
 #include "EngineFixture.h"
+#include "base/untSound.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // and that a known card is followed wherever it goes.
 #include <gtest/gtest.h>
 
-#include "game/untCardKnowledge.h"
-#include "game/untProgramState.h"
+#include "rules/untCardKnowledge.h"
+#include "engine/untProgramState.h"
 
 namespace {
 

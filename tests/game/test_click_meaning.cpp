@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "EngineFixture.h"
-#include "game/untCardKnowledge.h"
+#include "rules/untCardKnowledge.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "EngineFixture.h"
 #include "support/HeadlessPerson.h"
-#include "game/untGameLog.h"
+#include "engine/untGameLog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "game/untGame.h"
+#include "engine/untGame.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <tuple>
 #include <vector>
 
-#include "game/untCardKnowledge.h"
-#include "game/untHeadlessTable.h"
-#include "game/untHolders.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
-#include "game/untSound.h"
-#include "game/untTypes.h"
-#include "settings/untOptions.h"
+#include "rules/untCardKnowledge.h"
+#include "engine/untHeadlessTable.h"
+#include "rules/untHolders.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
+#include "base/untSound.h"
+#include "base/untTypes.h"
+#include "base/untOptions.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "ai/untAI.h"
-#include "game/untClock.h"
-#include "game/untGame.h"
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
-#include "game/untSound.h"
+#include "base/untClock.h"
+#include "engine/untGame.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
+#include "base/untSound.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 namespace {
 

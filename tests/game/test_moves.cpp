@@ -5,7 +5,7 @@
 #include <map>
 
 #include "EngineFixture.h"
-#include "game/untMove.h"
+#include "rules/untMove.h"
 
 namespace {
 

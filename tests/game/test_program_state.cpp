@@ -7,14 +7,14 @@
 #include <string>
 
 #include "ai/untAI.h"
-#include "game/untCardKnowledge.h"
-#include "game/untGame.h"
-#include "game/untHeadlessTable.h"
-#include "game/untHolders.h"
-#include "game/untProgramState.h"
-#include "game/untTypes.h"
+#include "rules/untCardKnowledge.h"
+#include "engine/untGame.h"
+#include "engine/untHeadlessTable.h"
+#include "rules/untHolders.h"
+#include "engine/untProgramState.h"
+#include "base/untTypes.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "support/SettingsDefaults.h"
 

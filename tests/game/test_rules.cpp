@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/untRules.h"
+#include "rules/untRules.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
-#include "game/untSound.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
+#include "base/untSound.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Setting a game up: the shuffle into a chosen deck, the opening deal in
 // portions, the refills, and the three ways the first attacker is found.
 #include "EngineFixture.h"
+#include "base/untSound.h"
 
 namespace {
 

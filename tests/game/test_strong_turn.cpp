@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "EngineFixture.h"
-#include "game/untCardKnowledge.h"
+#include "rules/untCardKnowledge.h"
 
 namespace {
 

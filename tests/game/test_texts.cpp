@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/untTexts.h"
+#include "base/untTexts.h"
 
 namespace {
 

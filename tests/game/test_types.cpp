@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/untSound.h"
-#include "game/untProgramState.h"
-#include "game/untTypes.h"
-#include "settings/untOptions.h"
+#include "base/untSound.h"
+#include "engine/untProgramState.h"
+#include "base/untTypes.h"
+#include "base/untOptions.h"
 #include "support/TempFolder.h"
 
 namespace {

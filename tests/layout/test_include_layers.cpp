@@ -1,6 +1,8 @@
-// The layers of the program's sources: every #include "..." points to a file
-// of its own layer or a lower one. The layers are read from the table in the
-// README's layout section, so that the order is written down exactly once.
+// The layers of the program's sources: every folder belongs to one layer,
+// every #include "..." points to a file of its own layer or a lower one, and
+// the modules of one layer include one another without a cycle. The layers
+// are read from the table in the README's layout section, so that the order
+// is written down exactly once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,25 +22,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folders whose sources are checked, and the single files beside them.
-const std::vector<std::string> CheckedFolders{"base", "game",  "ai",    "players", "settings",
-                                              "ui",   "tools", "bench", "support", "tests", "fuzz"};
-const std::vector<std::string> CheckedFiles{"main.cpp"};
 // The programs' folders: what lies in one is included from that folder only;
 // whatever two of them share lives in support/.
 const std::vector<std::string> ProgramFolders{"tools", "bench", "tests", "fuzz"};
+// Top folders that hold no program sources of their own.
+const std::set<std::string> Unlayered{"assets", "build", "cmake", "docs", "package"};
 
-// An entry of the table: a folder ("ai/"), a module without its extension
-// ("game/untRules", both .h and .cpp) or a whole file name ("main.cpp").
-using TLayers = std::map<std::string, int>;
+// The table: a top folder ("ai") and its layer.
+struct TLayerTable {
+    std::map<std::string, int> Layers;
+    std::vector<std::string> Faults;  // entries that are not a top folder
+};
 
-// The rows "| <layer> | <what> | `entry`, `entry` |" of the text; other rows
-// and lines are passed over.
-TLayers ParseLayers(std::istream& text)
+// The rows "| <layer> | <what> | `folder/`, `folder/` |" of the text; other
+// rows and lines are passed over. Each entry is a folder of the root, named
+// with its slash; anything else (a file, a folder within a folder, a folder
+// twice) is a fault, so that the folder tree stays the picture.
+TLayerTable ParseLayers(std::istream& text)
 {
     static const std::regex row(R"(^\|\s*([0-9]+)\s*\|.*\|([^|]*)\|\s*$)");
     static const std::regex entry("`([^`]+)`");
-    TLayers layers;
+    TLayerTable table;
     std::string line;
     while (std::getline(text, line)) {
         std::smatch m;
@@ -45,29 +50,29 @@ TLayers ParseLayers(std::istream& text)
             continue;
         const int layer = std::stoi(m[1]);
         const std::string cell = m[2];
-        for (auto it = std::sregex_iterator(cell.begin(), cell.end(), entry); it != std::sregex_iterator(); ++it)
-            layers[(*it)[1]] = layer;
-    }
-    return layers;
-}
-
-// The layer of a file named relative to the root ("game/untRules.cpp"): the
-// longest entry that covers it wins, so a module is placed apart from its
-// folder.
-std::optional<int> LayerOf(const TLayers& layers, const std::string& file)
-{
-    const std::string stem = fs::path(file).replace_extension().generic_string();
-    std::optional<int> found;
-    std::size_t longest = 0;
-    for (const auto& [name, layer] : layers) {
-        const bool folder = !name.empty() && name.back() == '/';
-        const bool covers = folder ? file.compare(0, name.size(), name) == 0 : (name == stem || name == file);
-        if (covers && name.size() > longest) {
-            found = layer;
-            longest = name.size();
+        for (auto it = std::sregex_iterator(cell.begin(), cell.end(), entry); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            const std::string folder = name.substr(0, name.size() - 1);
+            if (name.size() < 2 || name.back() != '/' || folder.find('/') != std::string::npos)
+                table.Faults.push_back("`" + name + "` is no top folder: the table lists folders only");
+            else if (!table.Layers.emplace(folder, layer).second)
+                table.Faults.push_back("`" + name + "` stands in the table twice");
         }
     }
-    return found;
+    return table;
+}
+
+std::string TopFolder(const std::string& file)
+{
+    const std::size_t slash = file.find('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
+// The layer of a file named relative to the root ("rules/untRules.cpp").
+std::optional<int> LayerOf(const TLayerTable& table, const std::string& file)
+{
+    const auto found = table.Layers.find(TopFolder(file));
+    return found == table.Layers.end() ? std::nullopt : std::optional<int>(found->second);
 }
 
 struct TInclude {
@@ -110,54 +115,92 @@ bool IsSource(const fs::path& path)
     return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
 }
 
-// The checked sources, relative to the root, in a fixed order.
+// The sources under the root's folders, relative to it, in a fixed order;
+// hidden folders and the unlayered ones are passed over.
 std::vector<std::string> SourcesUnder(const fs::path& root)
 {
     std::vector<std::string> files;
-    for (const std::string& folder : CheckedFolders) {
-        if (!fs::is_directory(root / folder))
+    for (const auto& top : fs::directory_iterator(root)) {
+        const std::string name = top.path().filename().string();
+        if (top.is_regular_file() && IsSource(top.path()))
+            files.push_back(name);
+        if (!top.is_directory() || name.starts_with(".") || name.starts_with("build") || Unlayered.contains(name))
             continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+        for (const auto& entry : fs::recursive_directory_iterator(top.path()))
             if (entry.is_regular_file() && IsSource(entry.path()))
                 files.push_back(fs::relative(entry.path(), root).generic_string());
     }
-    for (const std::string& file : CheckedFiles)
-        if (fs::is_regular_file(root / file))
-            files.push_back(file);
     std::sort(files.begin(), files.end());
     return files;
 }
 
-std::string TopFolder(const std::string& file)
+// A module is a header and its source: "rules/untRules".
+std::string ModuleOf(const std::string& file)
 {
-    const std::size_t slash = file.find('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+    return fs::path(file).replace_extension().generic_string();
+}
+
+// The first cycle among the modules' includes within one layer, written
+// "a -> b -> a"; empty when there is none.
+std::string CycleIn(const std::map<std::string, std::set<std::string>>& includes)
+{
+    enum class TMark { Unseen, OnPath, Done };
+    std::map<std::string, TMark> marks;
+    std::vector<std::string> path;
+    std::string cycle;
+    auto visit = [&](auto&& self, const std::string& module) -> bool {
+        marks[module] = TMark::OnPath;
+        path.push_back(module);
+        if (const auto found = includes.find(module); found != includes.end()) {
+            for (const std::string& next : found->second) {
+                if (marks[next] == TMark::OnPath) {
+                    for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it)
+                        cycle += *it + " -> ";
+                    cycle += next;
+                    return true;
+                }
+                if (marks[next] == TMark::Unseen && self(self, next))
+                    return true;
+            }
+        }
+        path.pop_back();
+        marks[module] = TMark::Done;
+        return false;
+    };
+    for (const auto& [module, targets] : includes)
+        if (marks[module] == TMark::Unseen && visit(visit, module))
+            return cycle;
+    return {};
 }
 
 // One message per fault: a file the table does not place, an include that
-// names no file, an include that points to a higher layer, and one that
-// reaches into another program's folder.
-std::vector<std::string> CheckLayers(const fs::path& root, const TLayers& layers)
+// names no file, an include that points to a higher layer, one that reaches
+// into another program's folder, and a cycle of modules within a layer.
+std::vector<std::string> CheckLayers(const fs::path& root, const TLayerTable& table)
 {
-    std::vector<std::string> faults;
+    std::vector<std::string> faults = table.Faults;
+    std::map<int, std::map<std::string, std::set<std::string>>> withinLayer;
     for (const std::string& file : SourcesUnder(root)) {
-        const std::optional<int> own = LayerOf(layers, file);
+        const std::optional<int> own = LayerOf(table, file);
         if (!own) {
-            faults.push_back(file + ": no layer in the README's table");
+            faults.push_back(file + ": its folder has no layer in the README's table");
             continue;
         }
+        withinLayer[*own][ModuleOf(file)];
         for (const TInclude& inc : IncludesOf(root, file)) {
             const std::string where = file + ":" + std::to_string(inc.Line) + ": ";
             if (!inc.Found) {
                 faults.push_back(where + "includes \"" + inc.Target + "\", which names no file");
                 continue;
             }
-            const std::optional<int> target = LayerOf(layers, inc.Target);
+            const std::optional<int> target = LayerOf(table, inc.Target);
             if (!target)
-                faults.push_back(where + "includes " + inc.Target + ", which has no layer in the README's table");
+                faults.push_back(where + "includes " + inc.Target + ", whose folder has no layer in the README's table");
             else if (*target > *own)
                 faults.push_back(where + "layer " + std::to_string(*own) + " includes " + inc.Target + " of layer " +
                                  std::to_string(*target));
+            else if (*target == *own && ModuleOf(inc.Target) != ModuleOf(file))
+                withinLayer[*own][ModuleOf(file)].insert(ModuleOf(inc.Target));
             const std::string folder = TopFolder(inc.Target);
             if (folder != TopFolder(file) &&
                 std::find(ProgramFolders.begin(), ProgramFolders.end(), folder) != ProgramFolders.end())
@@ -165,6 +208,9 @@ std::vector<std::string> CheckLayers(const fs::path& root, const TLayers& layers
                                  "what programs share belongs in support/");
         }
     }
+    for (const auto& [layer, includes] : withinLayer)
+        if (const std::string cycle = CycleIn(includes); !cycle.empty())
+            faults.push_back("layer " + std::to_string(layer) + " includes in a cycle: " + cycle);
     return faults;
 }
 
@@ -182,64 +228,72 @@ void Write(const fs::path& path, const std::string& text)
     std::ofstream(path) << text;
 }
 
+TLayerTable Table(const std::map<std::string, int>& layers)
+{
+    return TLayerTable{layers, {}};
+}
+
 // ---------------------------------------------------------------- the checker
 
-TEST(IncludeLayersChecker, ReadsTheTableAndPlacesModulesApartFromTheirFolders)
+TEST(IncludeLayersChecker, ReadsFoldersOnlyFromTheTable)
 {
     std::istringstream readme("# Title\n"
                               "| folder | what |\n"
                               "|---|---|\n"
-                              "| `game/` | not a layer row |\n"
-                              "| layer | what | folders and files |\n"
+                              "| `engine/` | not a layer row |\n"
+                              "| layer | what | folders |\n"
                               "|---|---|---|\n"
-                              "| 1 | base | `base/`, `game/untTypes` |\n"
-                              "| 2 | rules | `game/untRules` |\n"
-                              "| 4 | engine | `game/` |\n"
+                              "| 1 | base | `base/` |\n"
+                              "| 2 | rules | `rules/`, `rules/untRules` |\n"
+                              "| 4 | engine | `engine/`, `engine/inner/`, `base/` |\n"
                               "| 5 | programs | `main.cpp`, `tools/` |\n");
-    const TLayers layers = ParseLayers(readme);
-    EXPECT_EQ(layers, (TLayers{{"base/", 1}, {"game/untTypes", 1}, {"game/untRules", 2}, {"game/", 4},
-                               {"main.cpp", 5}, {"tools/", 5}}));
+    const TLayerTable table = ParseLayers(readme);
+    EXPECT_EQ(table.Layers, (std::map<std::string, int>{{"base", 1}, {"rules", 2}, {"engine", 4}, {"tools", 5}}));
+    EXPECT_EQ(table.Faults, (std::vector<std::string>{
+                                "`rules/untRules` is no top folder: the table lists folders only",
+                                "`engine/inner/` is no top folder: the table lists folders only",
+                                "`base/` stands in the table twice",
+                                "`main.cpp` is no top folder: the table lists folders only",
+                            }));
 
-    EXPECT_EQ(LayerOf(layers, "base/untCodePage.h"), 1);
-    EXPECT_EQ(LayerOf(layers, "game/untTypes.h"), 1);
-    EXPECT_EQ(LayerOf(layers, "game/untTypes.cpp"), 1);
-    EXPECT_EQ(LayerOf(layers, "game/untRules.cpp"), 2);
-    EXPECT_EQ(LayerOf(layers, "game/untRulesExtra.cpp"), 4) << "a module's name is no prefix of another's";
-    EXPECT_EQ(LayerOf(layers, "game/untGame.h"), 4);
-    EXPECT_EQ(LayerOf(layers, "tools/sim/main.cpp"), 5);
-    EXPECT_EQ(LayerOf(layers, "main.cpp"), 5);
-    EXPECT_EQ(LayerOf(layers, "ai/untAI.h"), std::nullopt);
-    EXPECT_EQ(LayerOf(layers, "basement/x.h"), std::nullopt) << "a folder covers only what lies in it";
+    EXPECT_EQ(LayerOf(table, "rules/untRules.cpp"), 2);
+    EXPECT_EQ(LayerOf(table, "tools/sim/main.cpp"), 5);
+    EXPECT_EQ(LayerOf(table, "main.cpp"), std::nullopt);
+    EXPECT_EQ(LayerOf(table, "basement/x.h"), std::nullopt) << "a folder covers only what lies in it";
 }
 
 TEST(IncludeLayersChecker, NamesTheFileTheLineAndBothLayersOfAnUpwardInclude)
 {
     TTempFolder root;
-    Write(root.Path / "game/untTypes.h", "#pragma once\n");
-    Write(root.Path / "game/untRules.h", "#pragma once\n#include \"game/untTypes.h\"\n");
-    Write(root.Path / "game/untRules.cpp", "#include \"game/untRules.h\"\n\n  #  include \"game/untGame.h\"\n");
-    Write(root.Path / "game/untGame.h", "#pragma once\n#include <vector>\n#include \"game/untRules.h\"\n");
-    Write(root.Path / "main.cpp", "#include \"game/untGame.h\"\n");
-    const TLayers layers{{"game/untTypes", 1}, {"game/untRules", 2}, {"game/", 4}, {"main.cpp", 5}};
+    Write(root.Path / "base/untTypes.h", "#pragma once\n");
+    Write(root.Path / "rules/untRules.h", "#pragma once\n#include \"base/untTypes.h\"\n");
+    Write(root.Path / "rules/untRules.cpp", "#include \"rules/untRules.h\"\n\n  #  include \"engine/untGame.h\"\n");
+    Write(root.Path / "engine/untGame.h", "#pragma once\n#include <vector>\n#include \"rules/untRules.h\"\n");
+    Write(root.Path / "app/main.cpp", "#include \"engine/untGame.h\"\n");
+    const TLayerTable table = Table({{"base", 1}, {"rules", 2}, {"engine", 4}, {"app", 5}});
 
-    EXPECT_EQ(CheckLayers(root.Path, layers),
-              std::vector<std::string>{"game/untRules.cpp:3: layer 2 includes game/untGame.h of layer 4"});
+    EXPECT_EQ(CheckLayers(root.Path, table),
+              std::vector<std::string>{"rules/untRules.cpp:3: layer 2 includes engine/untGame.h of layer 4"});
 }
 
 TEST(IncludeLayersChecker, AFileOrAnIncludeOutsideTheTableIsAFault)
 {
     TTempFolder root;
-    Write(root.Path / "game/untTypes.h", "#pragma once\n#include \"missing.h\"\n");
+    Write(root.Path / "base/untTypes.h", "#pragma once\n#include \"missing.h\"\n");
     Write(root.Path / "ai/untAI.h", "#pragma once\n");
     Write(root.Path / "ui/untMain.cpp", "#include \"untMain.h\"\n#include \"ai/untAI.h\"\n");
     Write(root.Path / "ui/untMain.h", "#pragma once\n");
-    const TLayers layers{{"game/", 1}, {"ui/", 5}};
+    Write(root.Path / "main.cpp", "int main() {}\n");
+    Write(root.Path / "assets/tool.cpp", "#include \"nothing.h\"\n");
+    const TLayerTable table = Table({{"base", 1}, {"ui", 5}});
 
-    EXPECT_EQ(CheckLayers(root.Path, layers),
-              (std::vector<std::string>{"ai/untAI.h: no layer in the README's table",
-                                        "game/untTypes.h:2: includes \"missing.h\", which names no file",
-                                        "ui/untMain.cpp:2: includes ai/untAI.h, which has no layer in the README's table"}))
-        << "an include beside the including file is found there";
+    EXPECT_EQ(CheckLayers(root.Path, table),
+              (std::vector<std::string>{
+                  "ai/untAI.h: its folder has no layer in the README's table",
+                  "base/untTypes.h:2: includes \"missing.h\", which names no file",
+                  "main.cpp: its folder has no layer in the README's table",
+                  "ui/untMain.cpp:2: includes ai/untAI.h, whose folder has no layer in the README's table"}))
+        << "an include beside the including file is found there; assets/ holds no program sources";
 }
 
 TEST(IncludeLayersChecker, ProgramsShareCodeOnlyThroughSupport)
@@ -251,9 +305,9 @@ TEST(IncludeLayersChecker, ProgramsShareCodeOnlyThroughSupport)
     Write(root.Path / "support/Folder.h", "#pragma once\n");
     Write(root.Path / "bench/bench_window.cpp",
           "#include \"tests/ui/Person.h\"\n#include \"support/Folder.h\"\n#include \"tools/sim/untSim.h\"\n");
-    const TLayers layers{{"tests/", 5}, {"tools/", 5}, {"bench/", 5}, {"support/", 5}};
+    const TLayerTable table = Table({{"tests", 5}, {"tools", 5}, {"bench", 5}, {"support", 5}});
 
-    EXPECT_EQ(CheckLayers(root.Path, layers),
+    EXPECT_EQ(CheckLayers(root.Path, table),
               (std::vector<std::string>{
                   "bench/bench_window.cpp:1: includes tests/ui/Person.h from the folder of another program; "
                   "what programs share belongs in support/",
@@ -261,31 +315,53 @@ TEST(IncludeLayersChecker, ProgramsShareCodeOnlyThroughSupport)
                   "what programs share belongs in support/"}));
 }
 
+TEST(IncludeLayersChecker, ModulesOfOneLayerIncludeOneAnotherWithoutACycle)
+{
+    TTempFolder root;
+    // A header and its source are one module: untA.cpp including untA.h is
+    // no cycle. untB and untC reach each other through their sources.
+    Write(root.Path / "ai/untA.h", "#pragma once\n#include \"ai/untB.h\"\n");
+    Write(root.Path / "ai/untA.cpp", "#include \"ai/untA.h\"\n");
+    Write(root.Path / "ai/untB.h", "#pragma once\n");
+    Write(root.Path / "ai/untB.cpp", "#include \"ai/untB.h\"\n#include \"players/untC.h\"\n");
+    Write(root.Path / "players/untC.h", "#pragma once\n");
+    Write(root.Path / "players/untC.cpp", "#include \"players/untC.h\"\n#include \"ai/untA.h\"\n");
+    Write(root.Path / "base/untD.h", "#pragma once\n");
+    const TLayerTable table = Table({{"base", 1}, {"ai", 3}, {"players", 3}});
+
+    EXPECT_EQ(CheckLayers(root.Path, table),
+              std::vector<std::string>{"layer 3 includes in a cycle: ai/untA -> ai/untB -> players/untC -> ai/untA"});
+
+    Write(root.Path / "players/untC.cpp", "#include \"players/untC.h\"\n#include \"base/untD.h\"\n");
+    EXPECT_EQ(CheckLayers(root.Path, table), std::vector<std::string>{});
+}
+
 // ------------------------------------------------------------- the program
 
-TEST(IncludeLayers, TheReadmeTableNamesFiveLayers)
+TEST(IncludeLayers, TheReadmeTableNamesFiveLayersOfFolders)
 {
     std::ifstream readme(fs::path(KAVENDA_SOURCE_DIR) / "README.md");
     ASSERT_TRUE(readme) << "README.md not found in " << KAVENDA_SOURCE_DIR;
-    const TLayers layers = ParseLayers(readme);
+    const TLayerTable table = ParseLayers(readme);
+    EXPECT_TRUE(table.Faults.empty()) << Joined(table.Faults);
     std::vector<int> numbers;
-    for (const auto& [name, layer] : layers)
+    for (const auto& [name, layer] : table.Layers)
         numbers.push_back(layer);
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
-TEST(IncludeLayers, EveryIncludePointsToItsOwnLayerOrALowerOne)
+TEST(IncludeLayers, EveryIncludePointsToItsOwnLayerOrALowerOneWithoutACycle)
 {
     const fs::path root(KAVENDA_SOURCE_DIR);
     std::ifstream readme(root / "README.md");
     ASSERT_TRUE(readme);
-    const TLayers layers = ParseLayers(readme);
-    ASSERT_FALSE(layers.empty()) << "no layer table in README.md";
+    const TLayerTable table = ParseLayers(readme);
+    ASSERT_FALSE(table.Layers.empty()) << "no layer table in README.md";
     ASSERT_GT(SourcesUnder(root).size(), 50u) << "the sources were not found under " << root;
 
-    const std::vector<std::string> faults = CheckLayers(root, layers);
+    const std::vector<std::string> faults = CheckLayers(root, table);
     EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/untProgramState.h"
+#include "engine/untProgramState.h"
 #include "players/untComputerNames.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 namespace {
 

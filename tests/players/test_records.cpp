@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 // Readable failures: found by argument-dependent lookup, so it lives beside
 // TGamerStat in the global namespace.

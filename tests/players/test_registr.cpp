@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "base/untCodePage.h"
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
 #include "players/untPasswords.h"
 #include "players/untRegistr.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 
 namespace {
 

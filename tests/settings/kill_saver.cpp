@@ -30,10 +30,10 @@
 
 #include <unistd.h>
 
-#include "game/untProgramState.h"
+#include "engine/untProgramState.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 

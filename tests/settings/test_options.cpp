@@ -26,14 +26,14 @@
 
 #include "base/untCodePage.h"
 #include "tests/game/EngineFixture.h"
-#include "game/untGame.h"
-#include "game/untHeadlessTable.h"
-#include "game/untProgramState.h"
+#include "engine/untGame.h"
+#include "engine/untHeadlessTable.h"
+#include "engine/untProgramState.h"
 #include "players/untPasswords.h"
 #include "players/untPlayerName.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "support/SettingsDefaults.h"
 
 namespace {

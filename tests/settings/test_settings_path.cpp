@@ -3,7 +3,7 @@
 
 #include "support/TempFolder.h"
 
-#include "game/untSound.h"
+#include "base/untSound.h"
 #include "settings/untIniFile.h"
 #include "settings/untSettingsPath.h"
 

@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 #include <vector>
 
-#include "game/untRandom.h"
+#include "base/untRandom.h"
 #include "ui/untAbout.h"
 #include "ui/untCardImages.h"
 #include "ui/untLinks.h"

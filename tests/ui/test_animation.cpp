@@ -1,8 +1,8 @@
 // Card placement, moves, the selection jump and turns, frame by frame.
 #include <gtest/gtest.h>
 
-#include "game/untProgramState.h"
-#include "settings/untOptions.h"
+#include "engine/untProgramState.h"
+#include "base/untOptions.h"
 #include "ui/untAnimation.h"
 
 namespace {

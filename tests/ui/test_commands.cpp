@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <array>
 
-#include "game/untGame.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untLinks.h"
 #include "ui/untMain.h"

@@ -23,13 +23,13 @@
 #include <map>
 #include <set>
 
-#include "game/untGame.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
-#include "game/untTexts.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
+#include "base/untTexts.h"
 #include "players/untTop.h"
 #include "settings/untIniFile.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsFile.h"
 #include "support/TempFolder.h"
 #include "support/WindowPerson.h"

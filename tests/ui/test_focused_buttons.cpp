@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
 #include "ui/untRegistrDlg.h"

@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "game/untGame.h"
-#include "game/untMove.h"
+#include "engine/untGame.h"
+#include "rules/untMove.h"
 #include "players/untTop.h"
 #include "tests/ui/TableFixture.h"
 #include "ui/untGameLogDlg.h"

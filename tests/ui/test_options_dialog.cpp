@@ -17,10 +17,10 @@
 #include <map>
 #include <tuple>
 
-#include "game/untGame.h"
-#include "game/untProgramState.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"

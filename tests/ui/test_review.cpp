@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "game/untCardKnowledge.h"
-#include "game/untClock.h"
-#include "game/untGame.h"
-#include "game/untMove.h"
-#include "settings/untOptions.h"
+#include "rules/untCardKnowledge.h"
+#include "base/untClock.h"
+#include "engine/untGame.h"
+#include "rules/untMove.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsFile.h"
 #include "tests/ui/TableFixture.h"
 #include "ui/untGameLogDlg.h"

@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
-#include "game/untGame.h"
-#include "game/untProgramState.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "support/TempFolder.h"
 #include "ui/untMain.h"

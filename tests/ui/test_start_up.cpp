@@ -14,8 +14,8 @@
 #include <filesystem>
 
 #include "players/untTop.h"
-#include "game/untProgramState.h"
-#include "settings/untOptions.h"
+#include "engine/untProgramState.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "support/TempFolder.h"
 #include "ui/untMain.h"

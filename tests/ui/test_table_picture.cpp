@@ -1,7 +1,7 @@
 // The list of areas to repaint and the repaint of the table picture.
 #include <gtest/gtest.h>
 
-#include "game/untProgramState.h"
+#include "engine/untProgramState.h"
 #include "ui/untCardImages.h"
 #include "ui/untTablePicture.h"
 

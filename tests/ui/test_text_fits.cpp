@@ -21,10 +21,10 @@
 #include <optional>
 #include <set>
 
-#include "game/untGame.h"
-#include "game/untTexts.h"
+#include "engine/untGame.h"
+#include "base/untTexts.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untAbout.h"

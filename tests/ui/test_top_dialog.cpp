@@ -11,7 +11,7 @@
 #include <set>
 
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
 #include "ui/untTopDlg.h"

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "game/untGame.h"
-#include "game/untSound.h"
-#include "settings/untOptions.h"
+#include "engine/untGame.h"
+#include "base/untSound.h"
+#include "base/untOptions.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"
 #include "tests/ui/TableFixture.h"

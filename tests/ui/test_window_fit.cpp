@@ -19,8 +19,8 @@
 #include <fstream>
 #include <functional>
 
-#include "game/untGame.h"
-#include "settings/untOptions.h"
+#include "engine/untGame.h"
+#include "base/untOptions.h"
 #include "tests/ui/TableFixture.h"
 #include "ui/untGameLogDlg.h"
 #include "ui/untMain.h"

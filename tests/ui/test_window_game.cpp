@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/untGame.h"
-#include "game/untProgramState.h"
-#include "game/untRandom.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
+#include "base/untRandom.h"
 #include "players/untTop.h"
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "settings/untIniFile.h"
 #include "settings/untOptionsModel.h"
 #include "ui/untMain.h"

@@ -13,8 +13,8 @@
 
 #include <cmath>
 
-#include "game/untGame.h"
-#include "settings/untOptions.h"
+#include "engine/untGame.h"
+#include "base/untOptions.h"
 #include "ui/untMain.h"
 #include "tests/ui/TableFixture.h"
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "support/sim/untReplay.h"
 #include "support/sim/untSimArguments.h"
 #include "support/sim/untSimulator.h"

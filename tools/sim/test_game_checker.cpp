@@ -3,10 +3,10 @@
 // break it behind the engine's back.
 #include <gtest/gtest.h>
 
-#include "game/untFixedDeck.h"
-#include "game/untGame.h"
-#include "game/untProgramState.h"
-#include "settings/untOptions.h"
+#include "rules/untFixedDeck.h"
+#include "engine/untGame.h"
+#include "engine/untProgramState.h"
+#include "base/untOptions.h"
 #include "support/sim/untGameChecker.h"
 #include "support/sim/untSimTable.h"
 

@@ -3,7 +3,7 @@
 // players' own level changes nothing.
 #include <gtest/gtest.h>
 
-#include "settings/untOptions.h"
+#include "base/untOptions.h"
 #include "support/sim/untSimulator.h"
 
 namespace {

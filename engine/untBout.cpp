@@ -1,0 +1,435 @@
+// A bout: the seat order, the rules of which move is allowed, the moves
+// themselves, the opening of every bout and the status line and seat labels
+// that show whose turn it is.
+#include <array>
+#include <string>
+
+#include "base/untSound.h"
+#include "engine/untGame.h"
+#include "rules/untMove.h"
+#include "base/untTexts.h"
+#include "base/untWindowOps.h"
+#include "players/untTop.h"
+
+namespace {
+
+// What the status line and the seat labels say now. They are kept between
+// calls so that composing them anew reuses their storage: the state is shown
+// after every move, and the simulator makes millions of moves.
+std::string StatusLine;
+std::array<TSeatLabel, 3> SeatLabels;
+
+const std::string& SeatName(int seat)
+{
+    return Seats[seat].Name;
+}
+
+// While the defender takes: the human throws in, the human takes, two others
+// throw in and take; each in the three forms of the count of cards still
+// allowed ("1 карту", "2 карты", "5 карт").
+const std::array<std::array<const char*, 3>, 3> ThrowInSentences{{
+    {TR_N_NOOP("Status", "Ты подкидываешь игроку %1, еще можно %n карту."),
+     TR_N_NOOP("Status", "Ты подкидываешь игроку %1, еще можно %n карты."),
+     TR_N_NOOP("Status", "Ты подкидываешь игроку %1, еще можно %n карт.")},
+    {TR_N_NOOP("Status", "%1 подкидывает тебе, еще можно %n карту."),
+     TR_N_NOOP("Status", "%1 подкидывает тебе, еще можно %n карты."),
+     TR_N_NOOP("Status", "%1 подкидывает тебе, еще можно %n карт.")},
+    {TR_N_NOOP("Status", "%1 подкидывает игроку %2, еще можно %n карту."),
+     TR_N_NOOP("Status", "%1 подкидывает игроку %2, еще можно %n карты."),
+     TR_N_NOOP("Status", "%1 подкидывает игроку %2, еще можно %n карт.")},
+}};
+
+// The status line names the human "ты" and the others by name, so each
+// sentence comes in the forms its seats can take.
+void ComposeStatus(std::string& out, std::uint8_t state, bool aborted, int throwInLeft)
+{
+    out.clear();
+    const std::string& attacker = Attacker < 3 ? SeatName(Attacker) : SeatName(0);
+    const std::string& defender = Defender < 3 ? SeatName(Defender) : SeatName(0);
+    switch (state) {
+    case gsNewGame:
+        out += Tr("Status", "Начало новой игры");
+        break;
+    case gsDealing:
+        out += Tr("Status", "Раздача карт");
+        break;
+    case gsNewBout:
+        out += Tr("Status", "Начало нового захода");
+        break;
+    case gsOver:
+        out += aborted ? Tr("Status", "Игра прервана пользователем") : Tr("Status", "Игра закончена");
+        break;
+    case gsAttack:
+        if (Attacker == hHuman)
+            AppendArg(out, Tr("Status", "Ты ходишь к игроку %1"), {defender});
+        else if (Defender == hHuman)
+            AppendArg(out, Tr("Status", "%1 ходит к тебе"), {attacker});
+        else
+            AppendArg(out, Tr("Status", "%1 ходит к игроку %2"), {attacker, defender});
+        break;
+    case gsThrowIn: {
+        const int who = Attacker == hHuman ? 0 : Defender == hHuman ? 1 : 2;
+        const auto& forms = ThrowInSentences[who];
+        const std::string text =
+            Tr("Status", RussianPlural(throwInLeft, forms[0], forms[1], forms[2]), nullptr, throwInLeft);
+        if (who == 0)
+            AppendArg(out, text, {defender});
+        else if (who == 1)
+            AppendArg(out, text, {attacker});
+        else
+            AppendArg(out, text, {attacker, defender});
+        break;
+    }
+    case gsDefend:
+        AppendArg(out, Defender == hHuman ? Tr("Status", "Отбивайся") : Tr("Status", "%1 пытается отбиться"),
+                  {defender});
+        break;
+    case gsDecide:
+        AppendArg(out,
+                  Defender == hHuman ? Tr("Status", "Решай: забирать карты со стола или в отбой")
+                                     : Tr("Status", "%1 решает: забирать карты со стола или в отбой"),
+                  {defender});
+        break;
+    case gsTake:
+        AppendArg(out,
+                  Defender == hHuman ? Tr("Status", "Забирай карты!") : Tr("Status", "%1 забирает карты домой."),
+                  {defender});
+        break;
+    }
+}
+
+// The verb after the name on a seat's label; nullptr keeps the label's text.
+const char* SeatVerb(int seat, std::uint8_t state, int attacker, int defender)
+{
+    if (seat == defender) {
+        switch (state) {
+        case gsAttack:
+        case gsDefend:
+            return TR_NOOP("SeatLabel", "бьется");
+        case gsThrowIn:
+            return TR_NOOP("SeatLabel", "принимает");
+        case gsDecide:
+            return TR_NOOP("SeatLabel", "думает");
+        case gsTake:
+            return TR_NOOP("SeatLabel", "забирает");
+        default:
+            return "";
+        }
+    }
+    if (seat == attacker) {
+        switch (state) {
+        case gsAttack:
+        case gsDefend:
+            return seat == Leader ? TR_NOOP("SeatLabel", "заходит") : TR_NOOP("SeatLabel", "ходит");
+        case gsThrowIn:
+            return TR_NOOP("SeatLabel", "подбрасывает");
+        case gsTake:
+            return nullptr;
+        default:
+            return "";
+        }
+    }
+    return "";
+}
+
+TGamer& Hand(int seat)
+{
+    return *Gamers[seat];
+}
+
+void Record(int seat, TMoveKind kind, TCard card = NoCard)
+{
+    CardTable->MoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
+}
+
+// Plays the card at the position from the seat's hand onto the table.
+TCard PlayToTable(int seat, int position)
+{
+    const TCard card = Hand(seat).Cards[position];
+    Hand(seat).MoveCard(position, *TableHolder);
+    return card;
+}
+
+}  // namespace
+
+// --- Seat order ---
+
+TSeatsView CurrentSeats()
+{
+    TSeatsView seats;
+    seats.NumPlayers = NumPlayers;
+    for (int seat = 0; seat < 3; ++seat) {
+        seats.Counts[seat] = Hand(seat).Count;
+        seats.Passed[seat] = Hand(seat).Passed;
+    }
+    seats.Attacker = Attacker;
+    seats.Defender = Defender;
+    return seats;
+}
+
+int NextPlayer(int start)
+{
+    return NextPlayer(CurrentSeats(), start);
+}
+
+int NextThrower(int start)
+{
+    return NextThrower(CurrentSeats(), start);
+}
+
+void ClearPassed()
+{
+    for (auto& gamer : Gamers)
+        gamer->Passed = false;
+}
+
+bool AllPassed()
+{
+    return AllPassed(CurrentSeats());
+}
+
+// --- Rules ---
+
+TBoutView CurrentBout()
+{
+    TBoutView bout;
+    bout.Trump = TrumpSuit;
+    bout.Table = std::span<const TCard>(TableHolder->Cards.data(), static_cast<std::size_t>(TableHolder->Count));
+    // Between bouts there is no defender.
+    bout.DefenderCount = Defender <= hRight ? Hand(Defender).Count : 0;
+    return bout;
+}
+
+bool RankOnTable(int rank)
+{
+    return RankOnTable(CurrentBout(), rank);
+}
+
+bool CanAttack(int seat, int position)
+{
+    if (seat != Attacker)
+        return false;
+    const TBoutView bout = CurrentBout();
+    if (position < 0)
+        return CanPassAttack(bout);
+    const TGamer& hand = Hand(seat);
+    return position < hand.Count && CanAttack(bout, hand.Cards[position]);
+}
+
+bool CanThrowIn(int seat, int position)
+{
+    if (seat != Attacker)
+        return false;
+    if (position < 0)
+        return true;
+    const TGamer& hand = Hand(seat);
+    return position < hand.Count && CanThrowIn(CurrentBout(), hand.Cards[position]);
+}
+
+bool MayPlay(TGameState state, int seat, int position)
+{
+    switch (state) {
+    case gsAttack:
+        return CanAttack(seat, position);
+    case gsThrowIn:
+        return CanThrowIn(seat, position);
+    case gsDefend:
+        return CanDefend(seat, position);
+    default:
+        return false;
+    }
+}
+
+bool CanDefend(int seat, int position)
+{
+    if (seat != Defender)
+        return false;
+    if (position < 0)
+        return true;
+    const TGamer& hand = Hand(seat);
+    return position < hand.Count && CanDefend(CurrentBout(), hand.Cards[position]);
+}
+
+// --- The state and its display ---
+
+void TDurak::SetState(TGameState value)
+{
+    State = value;
+    ComposeStatus(StatusLine, State, Aborted, ThrowInLeft);
+    CardTable->SetStatusText(StatusLine);
+    if (!CardTable->LabelsWanted())
+        return;
+
+    const bool inBout = State >= gsAttack && State <= gsTake;
+    const int a = inBout ? Attacker : -1;
+    const int d = inBout ? Defender : -1;
+    const int active = State == gsAttack || State == gsThrowIn ? a : inBout ? d : -1;
+    for (int seat = 0; seat < 3; ++seat) {
+        TSeatLabel& label = SeatLabels[seat];
+        label.Color = clBtnFace;
+        if (seat == a)
+            label.Color = RGBColor(0, 128, 0);
+        else if (seat == d)
+            label.Color = State == gsThrowIn || State == gsTake ? RGBColor(255, 0, 0) : RGBColor(128, 128, 0);
+        label.FontColor = label.Color == clBtnFace ? clWindowText : RGBColor(255, 255, 0);
+        label.Bold = seat == active;
+        label.Raised = seat == active;
+        // While the defender takes, the attacker's label keeps its text.
+        if (const char* verb = SeatVerb(seat, State, a, d)) {
+            label.Text.assign(SeatName(seat));
+            label.Text += ' ';
+            if (*verb)
+                label.Text += Tr("SeatLabel", verb);
+        }
+        CardTable->SetSeatLabel(seat, label);
+    }
+}
+
+// --- Opening a bout ---
+
+void TDurak::StartBout()
+{
+    const TGameState s = State;
+    CardTable->SetCursor(TCursor::AppStart);
+    if (s == gsNewGame) {
+        // The opening deal starts at the seat after the last loser.
+        Leader = Loser == NoSeat || Loser + 1 > 2 ? 0 : Loser + 1;
+        Defender = NoSeat;
+    }
+    CardTable->WaitAnimation();
+    Deal();
+    SetState(gsNewBout);
+    if (Aborted)
+        return;
+
+    if (s == gsNewGame) {
+        ChooseFirstAttacker();
+        Loser = NoSeat;
+        if (Aborted)
+            return;
+    } else {
+        if (Took)
+            Leader = Defender;
+        const int m = NextPlayer(Leader);
+        if (m < 0) {
+            Loser = Hand(Leader).Count > 0 ? Leader : NoSeat;
+            SetState(gsOver);
+            return;
+        }
+        Leader = static_cast<std::uint8_t>(m);
+    }
+
+    Attacker = Leader;
+    const int d = NextPlayer(Leader);
+    if (d < 0) {
+        // Only the leader may hold cards. With no cards at all (a hand size of
+        // 0 or less deals nothing) nobody has lost: it is a draw.
+        Defender = NoSeat;
+        Loser = Hand(Leader).Count > 0 ? Leader : NoSeat;
+        SetState(gsOver);
+        return;
+    }
+    Defender = static_cast<std::uint8_t>(d);
+    MovePending = false;
+    ClickPending = false;
+    AreaSince = CardSince = SameCardSince = -1;
+    SetState(gsAttack);
+    DebugLine("");
+    DebugLine("****КОН****");
+}
+
+// --- The moves ---
+
+void TDurak::Attack(int seat, int position)
+{
+    if (!CanAttack(seat, position)) {
+        PlayEffect(efHodErr);
+        return;
+    }
+    if (position >= 0) {
+        Record(seat, TMoveKind::Lead, PlayToTable(seat, position));
+        SetState(gsDefend);
+        // Every new attack card gives every seat a fresh chance to add one.
+        ClearPassed();
+        return;
+    }
+    Hand(seat).Passed = true;
+    Record(seat, TMoveKind::Pass);
+    const int next = AllPassed() ? -1 : NextThrower(Attacker);
+    if (next < 0) {
+        SetState(gsDecide);
+        ClearPassed();
+    } else {
+        Attacker = static_cast<std::uint8_t>(next);
+        SetState(gsAttack);
+    }
+}
+
+void TDurak::Defend(int seat, int position)
+{
+    if (!CanDefend(seat, position)) {
+        PlayEffect(efHodErr);
+        return;
+    }
+    if (position >= 0) {
+        Record(seat, TMoveKind::Cover, PlayToTable(seat, position));
+        SetState(AttackGoesOn(CurrentBout()) ? gsAttack : gsDecide);
+        return;
+    }
+    Record(seat, TMoveKind::GiveUp);
+    ThrowInLeft = ThrowInAllowance(Hand(seat).Count);
+    SetState(ThrowInLeft > 0 ? gsThrowIn : gsTake);
+}
+
+void TDurak::ThrowIn(int seat, int position)
+{
+    if (!CanThrowIn(seat, position)) {
+        PlayEffect(efHodErr);
+        return;
+    }
+    if (position >= 0) {
+        const TCard card = PlayToTable(seat, position);
+        CardTable->WaitAnimation();
+        // The card passes over the table straight into the defender's hand,
+        // so only the cards still lying there count for later throw-ins.
+        TableHolder->MoveCard(TableHolder->Count - 1, Hand(Defender));
+        Record(seat, TMoveKind::ThrowIn, card);
+        --ThrowInLeft;
+        if (ThrowInLeft <= 0) {
+            ClearPassed();
+            SetState(gsTake);
+            return;
+        }
+        if (Hand(seat).Count > 0) {
+            SetState(gsThrowIn);
+            return;
+        }
+        // Out of cards: the thrower passes.
+    }
+    CardTable->WaitAnimation();
+    Hand(seat).Passed = true;
+    Record(seat, TMoveKind::Pass);
+    const int next = AllPassed() ? -1 : NextThrower(Attacker);
+    if (next < 0) {
+        ClearPassed();
+        SetState(gsTake);
+    } else {
+        Attacker = static_cast<std::uint8_t>(next);
+        SetState(gsThrowIn);
+    }
+}
+
+void TDurak::TakeOrDiscard(int seat, bool take)
+{
+    CardTable->WaitAnimation();
+    PlayEffect(take ? efTake : efBito);
+    TCardHolder& destination = take ? static_cast<TCardHolder&>(Hand(seat)) : *Discard;
+    const TMoveKind kind = take ? TMoveKind::Take : TMoveKind::Discard;
+    while (TableHolder->Count > 0) {
+        const TCard card = TableHolder->Cards[TableHolder->Count - 1];
+        TableHolder->MoveCard(TableHolder->Count - 1, destination);
+        Record(seat, kind, card);
+    }
+    Took = take;
+    StartBout();
+}

@@ -1,0 +1,75 @@
+// The rules of a bout as pure functions over a small view of it: which card
+// may lead or be added, which may be thrown in to a defender who takes, which
+// beats the last attack card, whether the attack goes on, and the seat order.
+// The engine builds the view from its holders; the computer players get one
+// filled in before every decision, so both ask the same rules and neither
+// needs the other.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "base/untTypes.h"
+
+// The table never holds more than six covered pairs during an attack.
+inline constexpr int TableLimit = 12;
+
+// What the rules need to know of a bout.
+struct TBoutView {
+    std::uint8_t Trump = 0;
+    // The table's cards in the order they were played: each attack card is
+    // followed by the card that covers it, so the last card is the one to beat
+    // while the defender defends.
+    std::span<const TCard> Table;
+    // Cards in the defender's hand.
+    std::int32_t DefenderCount = 0;
+};
+
+// Whether a card of the rank lies on the table.
+bool RankOnTable(const TBoutView& bout, int rank);
+
+// The attacker may pass once the table holds a card; the leader of a bout
+// must lead.
+bool CanPassAttack(const TBoutView& bout);
+// A card leads onto an empty table; after that only a rank already on the
+// table may be added.
+bool CanAttack(const TBoutView& bout, TCard card);
+// A card thrown in to a defender who takes must match a rank on the table.
+bool CanThrowIn(const TBoutView& bout, TCard card);
+// The defender covers the last card on the table with a higher card of its
+// suit or with a trump.
+bool CanDefend(const TBoutView& bout, TCard card);
+
+// The same rules over sets of cards, one bit per card number, for a player
+// who asks them millions of times a second: the cards that beat `card`
+// (CanDefend's rule), and the cards of the ranks in `ranks`, one bit per
+// rank (CanAttack's and CanThrowIn's rule once the table holds cards).
+std::uint64_t CardsBeating(TCard card, std::uint8_t trump);
+std::uint64_t CardsOfRanks(std::uint16_t ranks);
+inline std::uint16_t RankBit(TCard card) { return static_cast<std::uint16_t>(1u << CardRank(card)); }
+
+// After a cover: the attackers may add more while the table holds fewer than
+// six pairs and the defender still holds cards; otherwise the bout is decided.
+bool AttackGoesOn(const TBoutView& bout);
+// How many cards may be thrown in to a defender who gives up holding `count`
+// cards: one fewer than he held.
+std::int32_t ThrowInAllowance(std::int32_t defenderCount);
+
+// The seats as the seat order sees them.
+struct TSeatsView {
+    std::int32_t NumPlayers = 3;
+    std::array<std::int32_t, 3> Counts{};  // cards in each seat's hand
+    std::array<bool, 3> Passed{};          // the seat has passed in this series
+    std::uint8_t Attacker = 0, Defender = 0;
+};
+
+// The first seat after `start` that holds cards, -1 when none but perhaps
+// `start` does. A start outside the seats searches from the last seat, so
+// that seat 0 comes first.
+int NextPlayer(const TSeatsView& seats, int start);
+// The next seat after `start` that may add a card: it holds cards, is neither
+// the attacker nor the defender and has not passed; -1 when there is none.
+int NextThrower(const TSeatsView& seats, int start);
+// Whether every seat but the defender that holds cards has passed.
+bool AllPassed(const TSeatsView& seats);

@@ -1,0 +1,371 @@
+#include "rules/untRulesState.h"
+
+#include <algorithm>
+
+namespace {
+
+// The lowest card of the set, which must not be empty.
+TCard LowestCard(TCardSet set)
+{
+    return static_cast<TCard>(std::countr_zero(set));
+}
+
+}  // namespace
+
+TCardSet TRulesState::TableSet() const
+{
+    TCardSet set = 0;
+    for (int i = 0; i < TableCount; ++i)
+        set |= CardBit(Table[i]);
+    return set;
+}
+
+int TRulesState::ToMove() const
+{
+    switch (State) {
+    case TPhase::Attack:
+    case TPhase::ThrowIn:
+        return Attacker;
+    case TPhase::Defend:
+    case TPhase::Decide:
+    case TPhase::Take:
+        return Defender;
+    case TPhase::Over:
+        break;
+    }
+    return hNone;
+}
+
+TBoutView TRulesState::Bout() const
+{
+    TBoutView bout;
+    bout.Trump = Trump;
+    bout.Table = std::span<const TCard>(Table.data(), static_cast<std::size_t>(TableCount));
+    bout.DefenderCount = Defender < 3 ? Count(Defender) : 0;
+    return bout;
+}
+
+TSeatsView TRulesState::Seats() const
+{
+    TSeatsView seats;
+    for (int seat = 0; seat < 3; ++seat) {
+        seats.Counts[seat] = Count(seat);
+        seats.Passed[seat] = Passed[seat];
+    }
+    seats.Attacker = Attacker;
+    seats.Defender = Defender;
+    return seats;
+}
+
+TCardSet TRulesState::PlayableCards() const
+{
+    switch (State) {
+    case TPhase::Attack:
+        return TableCount == 0 ? Hands[Attacker] : Hands[Attacker] & CardsOfRanks(TableRanks);
+    case TPhase::ThrowIn:
+        return Hands[Attacker] & CardsOfRanks(TableRanks);
+    case TPhase::Defend:
+        return TableCount > 0 ? Hands[Defender] & CardsBeating(Table[TableCount - 1], Trump) : 0;
+    default:
+        return 0;
+    }
+}
+
+bool TRulesState::MayPass() const
+{
+    return State != TPhase::Attack || CanPassAttack(Bout());
+}
+
+int TRulesState::LegalMoves(TCompactMoves& moves) const
+{
+    int n = 0;
+    switch (State) {
+    case TPhase::Decide:
+        moves[n++] = cmTake;
+        moves[n++] = cmDiscard;
+        return n;
+    case TPhase::Take:
+        moves[n++] = cmTake;
+        return n;
+    case TPhase::Over:
+        return n;
+    default:
+        break;
+    }
+    for (TCardSet cards = PlayableCards(); cards; cards &= cards - 1)
+        moves[n++] = static_cast<TCompactMove>(LowestCard(cards));
+    if (MayPass())
+        moves[n++] = cmPass;
+    return n;
+}
+
+bool TRulesState::IsLegal(TCompactMove move) const
+{
+    TCompactMoves moves;
+    const int n = LegalMoves(moves);
+    return std::find(moves.begin(), moves.begin() + n, move) != moves.begin() + n;
+}
+
+TTurn TRulesState::Turn() const
+{
+    static constexpr std::array<TRole, 6> Roles{TRole::Attack, TRole::Defend, TRole::ThrowIn,
+                                                TRole::Decide, TRole::Take,   TRole::None};
+    return {static_cast<std::uint8_t>(ToMove()), Roles[static_cast<int>(State)]};
+}
+
+TMove TRulesState::MoveOf(TCompactMove move) const
+{
+    TMove record;
+    record.Seat = static_cast<std::uint8_t>(ToMove());
+    if (move == cmTake || move == cmDiscard) {
+        record.Kind = move == cmTake ? TMoveKind::Take : TMoveKind::Discard;
+        return record;
+    }
+    const bool pass = move == cmPass;
+    record.Card = pass ? NoCard : static_cast<TCard>(move);
+    switch (State) {
+    case TPhase::Attack:
+        record.Kind = pass ? TMoveKind::Pass : TMoveKind::Lead;
+        break;
+    case TPhase::Defend:
+        record.Kind = pass ? TMoveKind::GiveUp : TMoveKind::Cover;
+        break;
+    case TPhase::ThrowIn:
+        record.Kind = pass ? TMoveKind::Pass : TMoveKind::ThrowIn;
+        break;
+    default:
+        break;
+    }
+    return record;
+}
+
+std::optional<TCompactMove> TRulesState::CompactOf(const TMove& move) const
+{
+    if (move.Seat != ToMove())
+        return std::nullopt;
+    // The kind of card move and of pass each phase takes.
+    TMoveKind cardKind = TMoveKind::Refill, passKind = TMoveKind::Refill;
+    switch (State) {
+    case TPhase::Attack:
+        cardKind = TMoveKind::Lead;
+        passKind = TMoveKind::Pass;
+        break;
+    case TPhase::Defend:
+        cardKind = TMoveKind::Cover;
+        passKind = TMoveKind::GiveUp;
+        break;
+    case TPhase::ThrowIn:
+        cardKind = TMoveKind::ThrowIn;
+        passKind = TMoveKind::Pass;
+        break;
+    case TPhase::Decide:
+        if (move.Kind == TMoveKind::Discard && move.Card == NoCard)
+            return cmDiscard;
+        [[fallthrough]];
+    case TPhase::Take:
+        if (move.Kind == TMoveKind::Take && move.Card == NoCard)
+            return cmTake;
+        return std::nullopt;
+    case TPhase::Over:
+        return std::nullopt;
+    }
+    if (move.Kind == passKind && move.Card == NoCard)
+        return cmPass;
+    if (move.Kind == cardKind && move.Card < CardCount)
+        return static_cast<TCompactMove>(move.Card);
+    return std::nullopt;
+}
+
+bool TRulesState::IsLegal(const TMove& move) const
+{
+    const std::optional<TCompactMove> compact = CompactOf(move);
+    return compact && IsLegal(*compact);
+}
+
+int TRulesState::LegalMoves(TMoves& moves) const
+{
+    TCompactMoves compact;
+    const int n = LegalMoves(compact);
+    for (int i = 0; i < n; ++i)
+        moves[i] = MoveOf(compact[i]);
+    return n;
+}
+
+void TRulesState::Lay(int seat, TCompactMove card)
+{
+    Hands[seat] &= ~CardBit(static_cast<TCard>(card));
+    Table[TableCount++] = static_cast<TCard>(card);
+    TableRanks |= RankBit(static_cast<TCard>(card));
+}
+
+// The attacker or thrower adds nothing more: the next seat that may add is
+// asked, or, when every seat has passed, the bout goes on to `done`.
+void TRulesState::PassOn(TPhase done, TPhase goOn)
+{
+    Passed[Attacker] = true;
+    const TSeatsView seats = Seats();
+    const int next = AllPassed(seats) ? -1 : NextThrower(seats, Attacker);
+    if (next < 0) {
+        Passed = {};
+        State = done;
+    } else {
+        Attacker = static_cast<std::uint8_t>(next);
+        State = goOn;
+    }
+}
+
+void TRulesState::Play(TCompactMove move)
+{
+    switch (State) {
+    case TPhase::Attack:
+        if (move == cmPass) {
+            PassOn(TPhase::Decide, TPhase::Attack);
+            return;
+        }
+        Lay(Attacker, move);
+        State = TPhase::Defend;
+        // Every new attack card gives every seat a fresh chance to add one.
+        Passed = {};
+        return;
+    case TPhase::Defend:
+        if (move == cmPass) {
+            ThrowInLeft = static_cast<std::int8_t>(ThrowInAllowance(Count(Defender)));
+            State = ThrowInLeft > 0 ? TPhase::ThrowIn : TPhase::Take;
+            return;
+        }
+        Lay(Defender, move);
+        State = AttackGoesOn(Bout()) ? TPhase::Attack : TPhase::Decide;
+        return;
+    case TPhase::ThrowIn:
+        if (move != cmPass) {
+            // A thrown-in card goes over the table straight into the taker's hand.
+            const TCardSet card = CardBit(static_cast<TCard>(move));
+            Hands[Attacker] &= ~card;
+            Hands[Defender] |= card;
+            if (--ThrowInLeft <= 0) {
+                Passed = {};
+                State = TPhase::Take;
+                return;
+            }
+            if (Count(Attacker) > 0)
+                return;
+            // A thrower out of cards passes.
+        }
+        PassOn(TPhase::Take, TPhase::ThrowIn);
+        return;
+    case TPhase::Decide:
+    case TPhase::Take:
+        EndBout(move == cmTake);
+        return;
+    case TPhase::Over:
+        return;
+    }
+}
+
+void TRulesState::EndBout(bool take)
+{
+    const TCardSet table = TableSet();
+    if (take)
+        Hands[Defender] |= table;
+    else
+        Discard |= table;
+    TableCount = 0;
+    TableRanks = 0;
+    Took = take;
+    StartBout();
+}
+
+// The leader of the bout just ended is served first and its defender last,
+// each up to the hand size while the deck lasts.
+void TRulesState::Refill()
+{
+    std::array<int, 3> order{};
+    int seats = 0;
+    order[seats++] = Leader;
+    for (int step = 1; step < 3; ++step) {
+        const int seat = (Leader + step) % 3;
+        if (seat != Defender)
+            order[seats++] = seat;
+    }
+    if (Defender < 3 && Defender != Leader)
+        order[seats++] = Defender;
+    for (int i = 0; i < seats && DeckCount > 0; ++i) {
+        TCardSet& hand = Hands[order[i]];
+        while (CardsIn(hand) < HandSize && DeckCount > 0)
+            hand |= CardBit(Deck[--DeckCount]);
+    }
+}
+
+void TRulesState::StartBout()
+{
+    Refill();
+    if (Took)
+        Leader = Defender;
+    const TSeatsView seats = Seats();
+    const int next = NextPlayer(seats, Leader);
+    if (next < 0) {
+        Loser = Count(Leader) > 0 ? Leader : std::uint8_t{hNone};
+        State = TPhase::Over;
+        return;
+    }
+    Leader = Attacker = static_cast<std::uint8_t>(next);
+    const int defender = NextPlayer(seats, Leader);
+    if (defender < 0) {
+        Defender = hNone;
+        Loser = Count(Leader) > 0 ? Leader : std::uint8_t{hNone};
+        State = TPhase::Over;
+        return;
+    }
+    Defender = static_cast<std::uint8_t>(defender);
+    State = TPhase::Attack;
+}
+
+bool SamePosition(const TRulesState& a, const TRulesState& b)
+{
+    const auto inOrder = [](const auto& x, int nx, const auto& y, int ny) {
+        return nx == ny && std::equal(x.begin(), x.begin() + nx, y.begin());
+    };
+    if (a.Hands != b.Hands || a.Discard != b.Discard || a.Trump != b.Trump || a.HandSize != b.HandSize ||
+        a.State != b.State || !inOrder(a.Deck, a.DeckCount, b.Deck, b.DeckCount) ||
+        !inOrder(a.Table, a.TableCount, b.Table, b.TableCount))
+        return false;
+    if (a.Over())
+        return a.Loser == b.Loser;
+    return a.Leader == b.Leader && a.Attacker == b.Attacker && a.Defender == b.Defender && a.Passed == b.Passed &&
+           (a.State != TPhase::ThrowIn || a.ThrowInLeft == b.ThrowInLeft);
+}
+
+void SetTable(TRulesState& game, const TCard* cards, int count)
+{
+    game.TableCount = static_cast<std::int8_t>(count);
+    game.TableRanks = 0;
+    for (int i = 0; i < count; ++i) {
+        game.Table[i] = cards[i];
+        game.TableRanks |= RankBit(cards[i]);
+    }
+}
+
+TRulesState DealtRulesState(const std::array<TCard, CardCount>& deck, int handSize)
+{
+    TRulesState game;
+    game.Deck = deck;
+    game.DeckCount = CardCount;
+    game.Trump = CardSuit(deck[0]);
+    game.HandSize = static_cast<std::int8_t>(handSize);
+    for (int round = 0; round < handSize; ++round)
+        for (int seat = 0; seat < 3 && game.DeckCount > 0; ++seat)
+            game.Hands[seat] |= CardBit(game.Deck[--game.DeckCount]);
+    game.Leader = 0;
+    for (int rank = 0; rank < 9; ++rank) {
+        const TCard trump = static_cast<TCard>(game.Trump * 9 + rank);
+        const auto holder = std::find_if(game.Hands.begin(), game.Hands.end(),
+                                         [&](TCardSet hand) { return hand & CardBit(trump); });
+        if (holder != game.Hands.end()) {
+            game.Leader = static_cast<std::uint8_t>(holder - game.Hands.begin());
+            break;
+        }
+    }
+    game.Attacker = game.Leader;
+    game.Defender = static_cast<std::uint8_t>((game.Leader + 1) % 3);
+    return game;
+}

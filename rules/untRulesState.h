@@ -1,0 +1,149 @@
+// The whole position of a game of three seats in a few dozen bytes: every
+// hand, the deck in its order, the table and the discard pile as sets of
+// cards, and the bout's seats and phase. It says whose turn it is
+// (ToMove, Turn), which moves are legal (LegalMoves) and carries one out
+// (Apply, Play), the refill and the opening of the next bout included.
+// Moves come as data, as TMove records, or in the compact form the search
+// uses, one byte each; both go through the same transitions. The searching
+// computer player copies it thousands of times per decision, so it never
+// allocates, and it asks the same rules (rules/untRules) as the engine.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "rules/untMove.h"
+#include "rules/untRules.h"
+#include "base/untTypes.h"
+
+// A set of cards, one bit per card.
+using TCardSet = std::uint64_t;
+inline constexpr TCardSet CardBit(TCard card) { return TCardSet{1} << card; }
+inline int CardsIn(TCardSet set)
+{
+#if defined(__POPCNT__)
+    return std::popcount(set);
+#else
+    // Without the processor's instruction std::popcount is a library call,
+    // which would be a fifth of a play-out's time; these few steps count
+    // the bits in place.
+    set -= (set >> 1) & 0x5555555555555555ULL;
+    set = (set & 0x3333333333333333ULL) + ((set >> 2) & 0x3333333333333333ULL);
+    set = (set + (set >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((set * 0x0101010101010101ULL) >> 56);
+#endif
+}
+inline constexpr TCardSet WholeDeck = (TCardSet{1} << CardCount) - 1;
+
+// The states in which a seat decides, as the engine's bout states, and the
+// end of the game.
+enum class TPhase : std::uint8_t { Attack, Defend, ThrowIn, Decide, Take, Over };
+
+// What the seat to move does in the phase.
+enum class TRole : std::uint8_t {
+    None,     // the game is over
+    Attack,   // lead or add a card, or pass
+    ThrowIn,  // throw a card in to the taker, or pass
+    Defend,   // cover the last attack card, or give up
+    Decide,   // take the covered table, or let it go to the discard pile
+    Take,     // take the table after giving up
+};
+
+struct TTurn {
+    std::uint8_t Seat = hNone;
+    TRole Role = TRole::None;
+    bool operator==(const TTurn&) const = default;
+};
+
+// A move: a card played, or one of these.
+using TCompactMove = std::int8_t;
+inline constexpr TCompactMove cmPass = -1;  // an attacker or thrower adds nothing; a defender gives up
+inline constexpr TCompactMove cmTake = 36;  // the defender takes the table
+inline constexpr TCompactMove cmDiscard = 37;  // the covered table goes to the discard pile
+// More than any state offers: a card of the hand per card, and a pass.
+inline constexpr int MaxCompactMoves = CardCount + 1;
+using TCompactMoves = std::array<TCompactMove, MaxCompactMoves>;
+
+struct TRulesState {
+    std::array<TCardSet, 3> Hands{};
+    TCardSet Discard = 0;
+    // The deck, the bottom card (the trump card) first; cards are dealt from
+    // the end.
+    std::array<TCard, CardCount> Deck{};
+    std::int8_t DeckCount = 0;
+    // The table in the order of play, each attack card followed by its cover.
+    std::array<TCard, TableLimit> Table{};
+    std::int8_t TableCount = 0;
+    std::uint16_t TableRanks = 0;  // one bit per rank on the table
+    std::uint8_t Trump = 0;
+    std::int8_t HandSize = 6;  // the hands are refilled up to this many cards
+    TPhase State = TPhase::Attack;
+    std::uint8_t Leader = 0, Attacker = 0, Defender = 1;
+    std::array<bool, 3> Passed{};
+    std::int8_t ThrowInLeft = 0;
+    bool Took = false;
+    // Once the game is over: the seat left holding cards, hNone for a draw.
+    std::uint8_t Loser = hNone;
+
+    int Count(int seat) const { return CardsIn(Hands[seat]); }
+    TCardSet TableSet() const;
+    // The seat whose move it is; hNone once the game is over.
+    int ToMove() const;
+    bool Over() const { return State == TPhase::Over; }
+
+    // The cards of its hand the seat to move may play, and whether it may
+    // pass (or give up); the moves over a covered table are not among them.
+    TCardSet PlayableCards() const;
+    bool MayPass() const;
+    // The moves the seat to move may make, in a fixed order: the playable
+    // cards, lowest number first, then the pass or give-up where allowed;
+    // take and discard while the defender decides; take alone when it must
+    // take. Returns how many.
+    int LegalMoves(TCompactMoves& moves) const;
+    bool IsLegal(TCompactMove move) const;
+    // Plays a legal move, and after the end of a bout refills the hands and
+    // opens the next bout, or ends the game.
+    void Play(TCompactMove move);
+
+    // The same as data. Turn says who is to move and in which role.
+    // MoveOf gives the record of a compact move of the seat to move;
+    // CompactOf the compact move a record stands for, when it is a move
+    // of the seat to move in this phase (a lead while attacking, a
+    // give-up while defending, ...), whether legal or not. Apply carries
+    // out a legal move; IsLegal says whether a record is one.
+    TTurn Turn() const;
+    TMove MoveOf(TCompactMove move) const;
+    std::optional<TCompactMove> CompactOf(const TMove& move) const;
+    bool IsLegal(const TMove& move) const;
+    void Apply(const TMove& move) { Play(*CompactOf(move)); }
+    // The legal moves as records, in LegalMoves' order; returns how many.
+    using TMoves = std::array<TMove, MaxCompactMoves>;
+    int LegalMoves(TMoves& moves) const;
+
+    TBoutView Bout() const;
+    TSeatsView Seats() const;
+
+private:
+    void Lay(int seat, TCompactMove card);
+    void PassOn(TPhase done, TPhase goOn);
+    void EndBout(bool take);
+    void Refill();
+    void StartBout();
+};
+
+// Two games in the same position: the same cards in the same places (the
+// deck and the table in order), and the same bout; the throw-in allowance
+// counts only while cards are thrown in, and the seats only while the game
+// goes on.
+bool SamePosition(const TRulesState& a, const TRulesState& b);
+
+// Copies `count` cards of the table, in the order of play, with the ranks on it.
+void SetTable(TRulesState& game, const TCard* cards, int count);
+
+// A new game for benchmarks and tests: the deck in the given order (bottom
+// card first), `handSize` cards dealt to each seat in turn from its end, and
+// the holder of the lowest trump leading (seat 0 when nobody holds one).
+TRulesState DealtRulesState(const std::array<TCard, CardCount>& deck, int handSize = 6);
