@@ -1,7 +1,8 @@
 // Everything the engine, the holders, the computer players, the player
 // records and the settings may ask of the table window. The Qt main window
 // implements it; THeadlessTable implements it for tests and tools. The core
-// reaches the window only through the global CardTable.
+// reaches the window only through the global CardTable. What happens in a
+// game goes out separately, to its observers (engine/untGameEvents.h).
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,6 @@
 
 #include "base/untTypes.h"
 #include "base/untOptions.h"
-
-// A move made (rules/untMove.h, a layer above: only named here).
-struct TMove;
 
 // System colours, resolved by the window from its palette.
 inline constexpr TColor clBtnFace = 0xFF00000F;
@@ -102,17 +100,6 @@ public:
     // or a kill later in the evening loses no game already played.
     virtual void KeepRecords() {}
 
-    // The engine has just made this move (the cards are already in their
-    // new holders, the state is not yet shown). Nothing is drawn from it: a
-    // window or tool that wants to know what was played listens here.
-    virtual void MoveMade(const TMove&) {}
-    // A new game is being set up: what was recorded of the last one is over.
-    virtual void GameStarted() {}
-    // Whether ComputerDecided is wanted: the clock is read around a
-    // decision only then. A computer seat at the level has decided its move
-    // in this time (a tool that compares the levels listens here).
-    virtual bool TimesDecisions() const { return false; }
-    virtual void ComputerDecided(int /*seat*/, int /*level*/, double /*milliseconds*/) {}
     // Whether the searching player is to think on a thread of its own while
     // the engine waits for events, so that a window stays responsive; a
     // table without a screen lets it think in place.

@@ -6,6 +6,7 @@
 
 #include "base/untSound.h"
 #include "engine/untGame.h"
+#include "engine/untGameEvents.h"
 #include "rules/untMove.h"
 #include "base/untTexts.h"
 #include "base/untWindowOps.h"
@@ -139,7 +140,7 @@ TGamer& Hand(int seat)
 
 void Record(int seat, TMoveKind kind, TCard card = NoCard)
 {
-    CardTable->MoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
+    TellMoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
 }
 
 // Plays the card at the position from the seat's hand onto the table.
@@ -257,6 +258,7 @@ void TDurak::SetState(TGameState value)
     State = value;
     ComposeStatus(StatusLine, State, Aborted, ThrowInLeft);
     CardTable->SetStatusText(StatusLine);
+    TellStateChanged(State);
     if (!CardTable->LabelsWanted())
         return;
 

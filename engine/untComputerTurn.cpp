@@ -8,6 +8,7 @@
 #include "ai/untAI.h"
 #include "base/untClock.h"
 #include "engine/untGame.h"
+#include "engine/untGameEvents.h"
 #include "base/untRandom.h"
 #include "base/untWindowOps.h"
 #include "base/untOptions.h"
@@ -105,14 +106,14 @@ bool TDurak::ComputerStep()
         acting = Defender;
     const int level = AILevelOf(acting);
     using TClock = std::chrono::steady_clock;
-    const bool timed = CardTable->TimesDecisions();
+    const bool timed = DecisionTimesWanted();
     const TClock::time_point start = timed ? TClock::now() : TClock::time_point();
     FillComputerView(acting);
     const TComputerChoice choice = level == ailStrong && State != gsTake ? StrongChoice(acting) : ComputerChoice(acting);
     if (Aborted)
         return true;
     if (timed && State != gsTake)
-        CardTable->ComputerDecided(acting, level, std::chrono::duration<double, std::milli>(TClock::now() - start).count());
+        TellComputerDecided(acting, level, std::chrono::duration<double, std::milli>(TClock::now() - start).count());
     CarryOut(choice);
     PauseAfterComputerMove();
     return true;

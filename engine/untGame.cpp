@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/untSound.h"
+#include "engine/untGameEvents.h"
 #include "rules/untCardKnowledge.h"
 #include "rules/untMove.h"
 #include "base/untRandom.h"
@@ -54,31 +55,6 @@ void ReleaseGameHolders()
     GameRunning = false;
 }
 
-std::string GameStateName(TGameState state)
-{
-    switch (state) {
-    case gsNewGame:
-        return "gsNewGame";
-    case gsDealing:
-        return "gsDealing";
-    case gsNewBout:
-        return "gsNewBout";
-    case gsOver:
-        return "gsOver";
-    case gsAttack:
-        return "gsAttack";
-    case gsThrowIn:
-        return "gsThrowIn";
-    case gsDefend:
-        return "gsDefend";
-    case gsDecide:
-        return "gsDecide";
-    case gsTake:
-        return "gsTake";
-    }
-    return "state " + std::to_string(static_cast<int>(state));
-}
-
 void ResetEngine()
 {
     CardGame = TDurak();
@@ -101,7 +77,7 @@ void TDurak::Setup()
         throw EGameError(Tr("Game", "Повторная инициализация игры без завершения предыдущей"));
     CardTable->HideLogo();
     CardTable->ClearDebug();
-    CardTable->GameStarted();
+    TellGameStarted();
     Aborted = false;
     MovePending = false;
     ClickPending = false;
@@ -194,7 +170,7 @@ void TDurak::Deal()
             PlayEffect(efRazdacha);
             const TCard card = Deck->Cards[Deck->Count - 1];
             Deck->MoveCard(Deck->Count - 1, gamer);
-            CardTable->MoveMade(TMove{static_cast<std::uint8_t>(order[next]), TMoveKind::Refill, card});
+            TellMoveMade(TMove{static_cast<std::uint8_t>(order[next]), TMoveKind::Refill, card});
             // The cards of one portion fly spread out, not on top of each other.
             for (int step = 0; step < l - 1; ++step)
                 CardTable->AnimTimerTimer();

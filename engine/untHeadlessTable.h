@@ -13,6 +13,7 @@
 
 #include "rules/untMove.h"
 #include "base/untWindowOps.h"
+#include "engine/untGameEvents.h"
 
 struct TShownMessage {
     std::string Text;
@@ -22,8 +23,14 @@ struct TShownMessage {
     TModalResult Answer;
 };
 
-class THeadlessTable : public TWindowOps {
+// It watches the games while it lives, to record their moves.
+class THeadlessTable : public TWindowOps, public TGameObserver {
 public:
+    THeadlessTable() { Watch(*this); }
+    ~THeadlessTable() override { Unwatch(*this); }
+    THeadlessTable(const THeadlessTable&) = delete;
+    THeadlessTable& operator=(const THeadlessTable&) = delete;
+
     int Width = 592;
     int Height = 357;
 
@@ -87,8 +94,9 @@ public:
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
     void KeepRecords() override { ++RecordsKept; }
-    void MoveMade(const TMove& move) override;
-    void GameStarted() override { GameMoves = 0; }
     void ProcessMessages() override;
     void WaitForEvents(int) override { ProcessMessages(); }
+
+    void MoveMade(const TMove& move) override;
+    void GameStarted() override { GameMoves = 0; }
 };

@@ -1,6 +1,7 @@
-// A move as data: which seat did what with which card. The engine makes one
-// record at the place each move happens and hands it to the window
-// operations (TWindowOps::MoveMade), so that tools and tests learn what was
+// A move as data: which seat did what with which card. The rules state takes
+// the moves of the seats as records (rules/untRulesState.h), and the engine
+// tells the game's observers of every record it makes, the cards dealt and
+// moved off the table included, so that tools and tests learn what was
 // played from the record itself instead of guessing it from the screen.
 #pragma once
 

@@ -158,6 +158,7 @@ TCardTable::TCardTable(QWidget* parent)
       Area(new TTableArea(this))
 {
     MainWindow = this;
+    Watch(*this);
     setObjectName(QStringLiteral("CardTable"));
     setWindowTitle(ProgramTitle());
     setCentralWidget(Area);
@@ -186,6 +187,7 @@ TCardTable::TCardTable(QWidget* parent)
 
 TCardTable::~TCardTable()
 {
+    Unwatch(*this);
     if (MainWindow == this)
         MainWindow = nullptr;
     if (CardTable == this)

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/untGameEvents.h"
 #include "engine/untGameLog.h"
 #include "base/untWindowOps.h"
 #include "settings/untSettingsPath.h"
@@ -34,7 +35,8 @@ class TTableArea;
 class TGameLogDlg;
 class THoverRing;
 
-class TCardTable : public QMainWindow, public TWindowOps {
+// The window also watches the games, to keep their log.
+class TCardTable : public QMainWindow, public TWindowOps, public TGameObserver {
     Q_OBJECT
 
 public:
@@ -114,11 +116,13 @@ public:
     TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,
                             TMsgButtons buttons) override;
     void KeepRecords() override;
-    void MoveMade(const TMove& move) override;
-    void GameStarted() override;
     void ProcessMessages() override;
     bool ThinksAside() const override { return true; }
     void WaitForEvents(int maxMilliseconds) override;
+
+    // --- what the game tells the window ---
+    void MoveMade(const TMove& move) override;
+    void GameStarted() override;
 
     // --- the table area ---
     void AddDirtyRect(const TRect& rect);

@@ -1,9 +1,9 @@
-// The simulator's table window: the headless table, which also tells the
-// simulator of every move the engine records and every state it shows. The
-// engine records each move as its cards land and shows its state (the status
-// line) once the move is complete, so a move's records always come before
-// the state that follows it, and the holders can be read at each state with
-// nothing else under way.
+// The simulator's table window: the headless table, which also passes on to
+// the simulator every move the engine records and every state it enters. The
+// engine records each move as its cards land and enters its next state once
+// the move is complete, so a move's records always come before the state
+// that follows it, and the holders can be read at each state with nothing
+// else under way.
 #pragma once
 
 #include "engine/untHeadlessTable.h"
@@ -23,9 +23,8 @@ class TSimTable : public THeadlessTable {
 public:
     TStateListener* Listener = nullptr;
 
-    void SetStatusText(const std::string& text) override
+    void StateChanged(TGameState) override
     {
-        THeadlessTable::SetStatusText(text);
         if (Listener)
             Listener->StateShown();
     }
