@@ -2,6 +2,7 @@
 
 namespace {
 
+
 // The cheapest of the cards to give away: the lowest plain card, a trump
 // only when there is no plain one; the lowest card number among equals.
 // cmPass when there is none.
@@ -44,14 +45,12 @@ TCompactMove RandomMove(const TRulesState& game, TFastRandom& random)
     default:
         break;
     }
-    TCardSet cards = game.PlayableCards();
+    const TCardSet cards = game.PlayableCards();
     const int n = CardsIn(cards);
     int pick = random.Below(n + (game.MayPass() ? 1 : 0));
     if (pick == n)
         return cmPass;
-    for (; pick > 0; --pick)
-        cards &= cards - 1;
-    return static_cast<TCompactMove>(std::countr_zero(cards));
+    return static_cast<TCompactMove>(NthCard(cards, pick));
 }
 
 TCompactMove RuleOfThumbMove(const TRulesState& game, TFastRandom& random)

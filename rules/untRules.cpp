@@ -1,10 +1,7 @@
 #include "rules/untRules.h"
 
-namespace {
+namespace RuleTables {
 
-using TCardMasks = std::array<std::uint64_t, CardCount>;
-
-// For each trump suit, the cards that beat each card.
 const std::array<TCardMasks, 4> Beating = [] {
     std::array<TCardMasks, 4> table{};
     for (int trump = 0; trump < 4; ++trump)
@@ -15,7 +12,6 @@ const std::array<TCardMasks, 4> Beating = [] {
     return table;
 }();
 
-// For each set of ranks, its cards.
 const std::array<std::uint64_t, 512> OfRanks = [] {
     std::array<std::uint64_t, 512> table{};
     for (int ranks = 0; ranks < 512; ++ranks)
@@ -25,17 +21,7 @@ const std::array<std::uint64_t, 512> OfRanks = [] {
     return table;
 }();
 
-}  // namespace
-
-std::uint64_t CardsBeating(TCard card, std::uint8_t trump)
-{
-    return Beating[trump & 3][card];
-}
-
-std::uint64_t CardsOfRanks(std::uint16_t ranks)
-{
-    return OfRanks[ranks & 511];
-}
+}  // namespace RuleTables
 
 bool RankOnTable(const TBoutView& bout, int rank)
 {
@@ -43,11 +29,6 @@ bool RankOnTable(const TBoutView& bout, int rank)
         if (CardRank(c) == rank)
             return true;
     return false;
-}
-
-bool CanPassAttack(const TBoutView& bout)
-{
-    return !bout.Table.empty();
 }
 
 bool CanAttack(const TBoutView& bout, TCard card)
@@ -63,16 +44,6 @@ bool CanThrowIn(const TBoutView& bout, TCard card)
 bool CanDefend(const TBoutView& bout, TCard card)
 {
     return !bout.Table.empty() && CardBeatsWithTrump(card, bout.Table.back(), bout.Trump);
-}
-
-bool AttackGoesOn(const TBoutView& bout)
-{
-    return static_cast<int>(bout.Table.size()) < TableLimit && bout.DefenderCount > 0;
-}
-
-std::int32_t ThrowInAllowance(std::int32_t defenderCount)
-{
-    return defenderCount - 1;
 }
 
 int NextPlayer(const TSeatsView& seats, int start)

@@ -31,7 +31,10 @@ bool RankOnTable(const TBoutView& bout, int rank);
 
 // The attacker may pass once the table holds a card; the leader of a bout
 // must lead.
-bool CanPassAttack(const TBoutView& bout);
+inline bool CanPassAttack(const TBoutView& bout)
+{
+    return !bout.Table.empty();
+}
 // A card leads onto an empty table; after that only a rank already on the
 // table may be added.
 bool CanAttack(const TBoutView& bout, TCard card);
@@ -45,16 +48,36 @@ bool CanDefend(const TBoutView& bout, TCard card);
 // who asks them millions of times a second: the cards that beat `card`
 // (CanDefend's rule), and the cards of the ranks in `ranks`, one bit per
 // rank (CanAttack's and CanThrowIn's rule once the table holds cards).
-std::uint64_t CardsBeating(TCard card, std::uint8_t trump);
-std::uint64_t CardsOfRanks(std::uint16_t ranks);
+// (In the header, as the searching player asks them in its inner loop.)
+namespace RuleTables {
+using TCardMasks = std::array<std::uint64_t, CardCount>;
+// For each trump suit, the cards that beat each card.
+extern const std::array<TCardMasks, 4> Beating;
+// For each set of ranks, its cards.
+extern const std::array<std::uint64_t, 512> OfRanks;
+}  // namespace RuleTables
+inline std::uint64_t CardsBeating(TCard card, std::uint8_t trump)
+{
+    return RuleTables::Beating[trump & 3][card];
+}
+inline std::uint64_t CardsOfRanks(std::uint16_t ranks)
+{
+    return RuleTables::OfRanks[ranks & 511];
+}
 inline std::uint16_t RankBit(TCard card) { return static_cast<std::uint16_t>(1u << CardRank(card)); }
 
 // After a cover: the attackers may add more while the table holds fewer than
 // six pairs and the defender still holds cards; otherwise the bout is decided.
-bool AttackGoesOn(const TBoutView& bout);
+inline bool AttackGoesOn(const TBoutView& bout)
+{
+    return static_cast<int>(bout.Table.size()) < TableLimit && bout.DefenderCount > 0;
+}
 // How many cards may be thrown in to a defender who gives up holding `count`
 // cards: one fewer than he held.
-std::int32_t ThrowInAllowance(std::int32_t defenderCount);
+inline std::int32_t ThrowInAllowance(std::int32_t defenderCount)
+{
+    return defenderCount - 1;
+}
 
 // The seats as the seat order sees them.
 struct TSeatsView {

@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+const std::array<std::array<std::uint8_t, 8>, 256> BitsOfByte = [] {
+    std::array<std::array<std::uint8_t, 8>, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) {
+        int k = 0;
+        for (int bit = 0; bit < 8; ++bit)
+            if (byte & (1 << bit))
+                table[byte][k++] = static_cast<std::uint8_t>(bit);
+    }
+    return table;
+}();
+
 namespace {
 
 // The lowest card of the set, which must not be empty.
@@ -55,25 +66,6 @@ TSeatsView TRulesState::Seats() const
     seats.Attacker = Attacker;
     seats.Defender = Defender;
     return seats;
-}
-
-TCardSet TRulesState::PlayableCards() const
-{
-    switch (State) {
-    case TPhase::Attack:
-        return TableCount == 0 ? Hands[Attacker] : Hands[Attacker] & CardsOfRanks(TableRanks);
-    case TPhase::ThrowIn:
-        return Hands[Attacker] & CardsOfRanks(TableRanks);
-    case TPhase::Defend:
-        return TableCount > 0 ? Hands[Defender] & CardsBeating(Table[TableCount - 1], Trump) : 0;
-    default:
-        return 0;
-    }
-}
-
-bool TRulesState::MayPass() const
-{
-    return State != TPhase::Attack || CanPassAttack(Bout());
 }
 
 int TRulesState::LegalMoves(TCompactMoves& moves) const
@@ -291,7 +283,7 @@ void TRulesState::Refill()
         order[seats++] = Defender;
     for (int i = 0; i < seats && DeckCount > 0; ++i) {
         TCardSet& hand = Hands[order[i]];
-        while (CardsIn(hand) < HandSize && DeckCount > 0)
+        for (int missing = HandSize - CardsIn(hand); missing > 0 && DeckCount > 0; --missing)
             hand |= CardBit(Deck[--DeckCount]);
     }
 }

@@ -38,6 +38,28 @@ inline int CardsIn(TCardSet set)
 }
 inline constexpr TCardSet WholeDeck = (TCardSet{1} << CardCount) - 1;
 
+// For each byte, the positions of its set bits, lowest first.
+extern const std::array<std::array<std::uint8_t, 8>, 256> BitsOfByte;
+
+// The card of the set with k cards below it (k less than the set's size),
+// found without a loop: a random play-out draws one at every move, and a
+// loop of k steps mispredicts its end each time.
+inline TCard NthCard(TCardSet set, int k)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    // The cards in each byte, then (by the multiplication) in bytes 0..i.
+    std::uint64_t counts = set - ((set >> 1) & 0x5555555555555555ULL);
+    counts = (counts & 0x3333333333333333ULL) + ((counts >> 2) & 0x3333333333333333ULL);
+    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    const std::uint64_t upTo = counts * ones;
+    // The bytes whose cards up to them are k or fewer come before the one
+    // that holds the card.
+    const std::uint64_t before = ((static_cast<std::uint64_t>(k) * ones | highs) - upTo) & highs;
+    const int shift = static_cast<int>(((before >> 7) * ones) >> 56) * 8;
+    const int skipped = static_cast<int>(((upTo << 8) >> shift) & 0xFF);
+    return static_cast<TCard>(shift + BitsOfByte[(set >> shift) & 0xFF][k - skipped]);
+}
+
 // The states in which a seat decides, as the engine's bout states, and the
 // end of the game.
 enum class TPhase : std::uint8_t { Attack, Defend, ThrowIn, Decide, Take, Over };
@@ -96,8 +118,23 @@ struct TRulesState {
 
     // The cards of its hand the seat to move may play, and whether it may
     // pass (or give up); the moves over a covered table are not among them.
-    TCardSet PlayableCards() const;
-    bool MayPass() const;
+    // (In the header: the play-outs ask them at every move.)
+    TCardSet PlayableCards() const
+    {
+        switch (State) {
+        case TPhase::Attack:
+            return TableCount == 0 ? Hands[Attacker] : Hands[Attacker] & CardsOfRanks(TableRanks);
+        case TPhase::ThrowIn:
+            return Hands[Attacker] & CardsOfRanks(TableRanks);
+        case TPhase::Defend:
+            return TableCount > 0 ? Hands[Defender] & CardsBeating(Table[TableCount - 1], Trump) : 0;
+        default:
+            return 0;
+        }
+    }
+    // An attacker may pass once the table holds a card (CanPassAttack);
+    // a thrower and a defender always may.
+    bool MayPass() const { return State != TPhase::Attack || CanPassAttack(TableView()); }
     // The moves the seat to move may make, in a fixed order: the playable
     // cards, lowest number first, then the pass or give-up where allowed;
     // take and discard while the defender decides; take alone when it must
@@ -127,6 +164,14 @@ struct TRulesState {
     TSeatsView Seats() const;
 
 private:
+    // The trump and the table; the defender's cards left out.
+    TBoutView TableView() const
+    {
+        TBoutView bout;
+        bout.Trump = Trump;
+        bout.Table = std::span<const TCard>(Table.data(), static_cast<std::size_t>(TableCount));
+        return bout;
+    }
     void Lay(int seat, TCompactMove card);
     void PassOn(TPhase done, TPhase goOn);
     void EndBout(bool take);

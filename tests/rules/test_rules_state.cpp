@@ -102,4 +102,17 @@ TEST(RulesState, TheRoleAndTheRecordsFollowThePhase)
     }
 }
 
+TEST(CardSets, TheNthCardIsTheOneWithNCardsBelowIt)
+{
+    std::mt19937_64 random(36);
+    std::vector<TCardSet> sets{WholeDeck, 1, TCardSet{1} << 35, 0xFF, 0xFF00, 0x8000000081ULL};
+    for (int i = 0; i < 2000; ++i)
+        sets.push_back(random() & WholeDeck & (i % 2 ? random() : ~TCardSet{0}));
+    for (const TCardSet set : sets) {
+        TCardSet rest = set;
+        for (int k = 0; rest; ++k, rest &= rest - 1)
+            ASSERT_EQ(NthCard(set, k), std::countr_zero(rest)) << std::hex << set << std::dec << " k " << k;
+    }
+}
+
 }  // namespace
