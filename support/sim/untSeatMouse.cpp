@@ -313,8 +313,10 @@ bool TSeatMouse::Aim(TIntent& intent)
     // (a glance at it may come in any state); any other spot where a click
     // means the move chosen.
     const TClick meant = MeantClick(intent.Aim);
-    auto fits = [&intent, meant](int x, int y) {
-        const int card = CardAt(x, y);
+    // The card under the spot last tried, which is the spot chosen.
+    int lastCard = -1;
+    auto fits = [&intent, meant, &lastCard](int x, int y) {
+        const int card = lastCard = CardAt(x, y);
         if (intent.Aim == TAim::HandCard)
             return card == intent.Card;
         return CardGame.ClickAt(card, x, y) == meant;
@@ -367,7 +369,7 @@ bool TSeatMouse::Aim(TIntent& intent)
         return Fail("no spot of the table lets seat 0 click " + std::string(aims[static_cast<int>(intent.Aim)]) +
                     (intent.Card >= 0 ? " " + std::to_string(intent.Card) : std::string()));
     }
-    intent.CardAt = CardAt(intent.X, intent.Y);
+    intent.CardAt = lastCard;
     return true;
 }
 
