@@ -45,35 +45,3 @@ bool CanDefend(const TBoutView& bout, TCard card)
 {
     return !bout.Table.empty() && CardBeatsWithTrump(card, bout.Table.back(), bout.Trump);
 }
-
-int NextPlayer(const TSeatsView& seats, int start)
-{
-    const int n = seats.NumPlayers;
-    if (start < 0 || start >= n)
-        start = n - 1;
-    for (int step = 1; step < n; ++step) {
-        const int seat = (start + step) % n;
-        if (seats.Counts[seat] > 0)
-            return seat;
-    }
-    return -1;
-}
-
-int NextThrower(const TSeatsView& seats, int start)
-{
-    int seat = start;
-    for (int step = 0; step < seats.NumPlayers; ++step) {
-        seat = NextPlayer(seats, seat);
-        if (seat >= 0 && seat != seats.Defender && seat != seats.Attacker && !seats.Passed[seat])
-            return seat;
-    }
-    return -1;
-}
-
-bool AllPassed(const TSeatsView& seats)
-{
-    for (int seat = 0; seat < seats.NumPlayers; ++seat)
-        if (seat != seats.Defender && seats.Counts[seat] > 0 && !seats.Passed[seat])
-            return false;
-    return true;
-}

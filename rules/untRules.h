@@ -90,9 +90,37 @@ struct TSeatsView {
 // The first seat after `start` that holds cards, -1 when none but perhaps
 // `start` does. A start outside the seats searches from the last seat, so
 // that seat 0 comes first.
-int NextPlayer(const TSeatsView& seats, int start);
+inline int NextPlayer(const TSeatsView& seats, int start)
+{
+    const int n = seats.NumPlayers;
+    if (start < 0 || start >= n)
+        start = n - 1;
+    for (int step = 1; step < n; ++step) {
+        const int seat = (start + step) % n;
+        if (seats.Counts[seat] > 0)
+            return seat;
+    }
+    return -1;
+}
+
 // The next seat after `start` that may add a card: it holds cards, is neither
 // the attacker nor the defender and has not passed; -1 when there is none.
-int NextThrower(const TSeatsView& seats, int start);
+inline int NextThrower(const TSeatsView& seats, int start)
+{
+    int seat = start;
+    for (int step = 0; step < seats.NumPlayers; ++step) {
+        seat = NextPlayer(seats, seat);
+        if (seat >= 0 && seat != seats.Defender && seat != seats.Attacker && !seats.Passed[seat])
+            return seat;
+    }
+    return -1;
+}
+
 // Whether every seat but the defender that holds cards has passed.
-bool AllPassed(const TSeatsView& seats);
+inline bool AllPassed(const TSeatsView& seats)
+{
+    for (int seat = 0; seat < seats.NumPlayers; ++seat)
+        if (seat != seats.Defender && seats.Counts[seat] > 0 && !seats.Passed[seat])
+            return false;
+    return true;
+}
