@@ -49,9 +49,7 @@ int TRulesState::ToMove() const
 
 TBoutView TRulesState::Bout() const
 {
-    TBoutView bout;
-    bout.Trump = Trump;
-    bout.Table = std::span<const TCard>(Table.data(), static_cast<std::size_t>(TableCount));
+    TBoutView bout = TableView();
     bout.DefenderCount = Defender < 3 ? Count(Defender) : 0;
     return bout;
 }
@@ -133,39 +131,20 @@ TMove TRulesState::MoveOf(TCompactMove move) const
 
 std::optional<TCompactMove> TRulesState::CompactOf(const TMove& move) const
 {
-    if (move.Seat != ToMove())
+    TCompactMove compact = cmPass;
+    if (move.Kind == TMoveKind::Take)
+        compact = cmTake;
+    else if (move.Kind == TMoveKind::Discard)
+        compact = cmDiscard;
+    else if (move.Card < CardCount)
+        compact = static_cast<TCompactMove>(move.Card);
+    // The record that compact move stands for here must be the very record:
+    // the seat to move, the kind its phase gives the move, and the card.
+    const bool deciding = State == TPhase::Decide || State == TPhase::Take;
+    const bool decision = compact == cmTake || compact == cmDiscard;
+    if (Over() || deciding != decision || MoveOf(compact) != move)
         return std::nullopt;
-    // The kind of card move and of pass each phase takes.
-    TMoveKind cardKind = TMoveKind::Refill, passKind = TMoveKind::Refill;
-    switch (State) {
-    case TPhase::Attack:
-        cardKind = TMoveKind::Lead;
-        passKind = TMoveKind::Pass;
-        break;
-    case TPhase::Defend:
-        cardKind = TMoveKind::Cover;
-        passKind = TMoveKind::GiveUp;
-        break;
-    case TPhase::ThrowIn:
-        cardKind = TMoveKind::ThrowIn;
-        passKind = TMoveKind::Pass;
-        break;
-    case TPhase::Decide:
-        if (move.Kind == TMoveKind::Discard && move.Card == NoCard)
-            return cmDiscard;
-        [[fallthrough]];
-    case TPhase::Take:
-        if (move.Kind == TMoveKind::Take && move.Card == NoCard)
-            return cmTake;
-        return std::nullopt;
-    case TPhase::Over:
-        return std::nullopt;
-    }
-    if (move.Kind == passKind && move.Card == NoCard)
-        return cmPass;
-    if (move.Kind == cardKind && move.Card < CardCount)
-        return static_cast<TCompactMove>(move.Card);
-    return std::nullopt;
+    return compact;
 }
 
 bool TRulesState::IsLegal(const TMove& move) const
