@@ -433,11 +433,9 @@ const std::string& KnownHash()
     return hash;
 }
 
-// The options just loaded from the file at path, saved, loaded again and
-// saved again: the second save writes the same bytes as the first (nothing
-// read back differs from what was written), the file keeps no plain-text
-// password, and the folder holds nothing but the file.
-void CheckSaveOptions(const std::string& path)
+// Every plain-text password of the seats and the list becomes KnownHash, so
+// that a save has none to hash.
+void HashPlainPasswords()
 {
     const auto hashPlain = [](TGamerStat& record) {
         if (!record.Pass.empty() && !IsPasswordHash(record.Pass))
@@ -447,6 +445,15 @@ void CheckSaveOptions(const std::string& path)
         hashPlain(seat);
     for (TGamerStat& row : TopList)
         hashPlain(row);
+}
+
+// The options just loaded from the file at path, saved, loaded again and
+// saved again: the second save writes the same bytes as the first (nothing
+// read back differs from what was written), the file keeps no plain-text
+// password, and the folder holds nothing but the file.
+void CheckSaveOptions(const std::string& path)
+{
+    HashPlainPasswords();
 
     // No file the start reads is refused: letters the code page lacks are
     // saved as '?' (an exception here is reported as a crash).
@@ -662,12 +669,7 @@ void CheckLargeFile(const TFuzzCase& fuzzCase)
     const TIniSource source = LoadOptions(path);
     FUZZ_REQUIRE((source == TIniSource::Read) == (size <= MaxIniFileSize));
     if (source == TIniSource::Read) {
-        for (TGamerStat& row : TopList)
-            if (!row.Pass.empty() && !IsPasswordHash(row.Pass))
-                row.Pass = KnownHash();
-        for (TGamerStat& seat : Seats)
-            if (!seat.Pass.empty() && !IsPasswordHash(seat.Pass))
-                seat.Pass = KnownHash();
+        HashPlainPasswords();
         try {
             SaveOptions(path);
             FUZZ_REQUIRE(ReadFile(path).size() <= MaxIniFileSize);
