@@ -1,7 +1,9 @@
 // A bout: the seat order, the rules of which move is allowed, the moves
 // themselves, the opening of every bout and the status line and seat labels
 // that show whose turn it is.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/untSound.h"
@@ -11,6 +13,7 @@
 #include "base/untTexts.h"
 #include "base/untWindowOps.h"
 #include "players/untTop.h"
+#include "base/untOptions.h"
 
 namespace {
 
@@ -153,6 +156,72 @@ TCard PlayToTable(int seat, int position)
 
 }  // namespace
 
+// --- The position ---
+
+TPhase PhaseOf(TGameState state)
+{
+    switch (state) {
+    case gsAttack:
+        return TPhase::Attack;
+    case gsDefend:
+        return TPhase::Defend;
+    case gsThrowIn:
+        return TPhase::ThrowIn;
+    case gsDecide:
+        return TPhase::Decide;
+    case gsTake:
+        return TPhase::Take;
+    default:
+        return TPhase::Over;
+    }
+}
+
+TGameState StateOf(TPhase phase)
+{
+    static constexpr std::array<TGameState, 6> States{gsAttack, gsDefend, gsThrowIn, gsDecide, gsTake, gsOver};
+    return States[static_cast<int>(phase)];
+}
+
+void ReadPosition()
+{
+    Position = TablePosition();
+}
+
+namespace {
+
+// The engine's seats and counts follow the rules state after every move.
+void FollowPosition()
+{
+    Leader = Position.Leader;
+    Attacker = Position.Attacker;
+    Defender = Position.Defender;
+    Took = Position.Took;
+    CardGame.ThrowInLeft = Position.ThrowInLeft;
+}
+
+// The move the seat makes with the card at the position of its hand (-1:
+// a pass, or a give-up while defending) in the phase of the rules state;
+// nullopt for a position outside the hand.
+std::optional<TMove> HandMove(int seat, int position)
+{
+    const TGamer& hand = Hand(seat);
+    if (position >= hand.Count)
+        return std::nullopt;
+    TMove move = Position.MoveOf(position < 0 ? cmPass : static_cast<TCompactMove>(hand.Cards[position]));
+    move.Seat = static_cast<std::uint8_t>(seat);
+    return move;
+}
+
+bool MayMake(TPhase phase, int seat, int position)
+{
+    if (Position.State != phase)
+        return false;
+    const std::optional<TMove> move = HandMove(seat, position);
+    return move && Position.IsLegal(*move);
+}
+
+}  // namespace
+
 // --- Seat order ---
 
 TSeatsView CurrentSeats()
@@ -161,7 +230,7 @@ TSeatsView CurrentSeats()
     seats.NumPlayers = NumPlayers;
     for (int seat = 0; seat < 3; ++seat) {
         seats.Counts[seat] = Hand(seat).Count;
-        seats.Passed[seat] = Hand(seat).Passed;
+        seats.Passed[seat] = Position.Passed[seat];
     }
     seats.Attacker = Attacker;
     seats.Defender = Defender;
@@ -180,8 +249,7 @@ int NextThrower(int start)
 
 void ClearPassed()
 {
-    for (auto& gamer : Gamers)
-        gamer->Passed = false;
+    Position.Passed = {};
 }
 
 bool AllPassed()
@@ -208,47 +276,22 @@ bool RankOnTable(int rank)
 
 bool CanAttack(int seat, int position)
 {
-    if (seat != Attacker)
-        return false;
-    const TBoutView bout = CurrentBout();
-    if (position < 0)
-        return CanPassAttack(bout);
-    const TGamer& hand = Hand(seat);
-    return position < hand.Count && CanAttack(bout, hand.Cards[position]);
+    return MayMake(TPhase::Attack, seat, position);
 }
 
 bool CanThrowIn(int seat, int position)
 {
-    if (seat != Attacker)
-        return false;
-    if (position < 0)
-        return true;
-    const TGamer& hand = Hand(seat);
-    return position < hand.Count && CanThrowIn(CurrentBout(), hand.Cards[position]);
-}
-
-bool MayPlay(TGameState state, int seat, int position)
-{
-    switch (state) {
-    case gsAttack:
-        return CanAttack(seat, position);
-    case gsThrowIn:
-        return CanThrowIn(seat, position);
-    case gsDefend:
-        return CanDefend(seat, position);
-    default:
-        return false;
-    }
+    return MayMake(TPhase::ThrowIn, seat, position);
 }
 
 bool CanDefend(int seat, int position)
 {
-    if (seat != Defender)
-        return false;
-    if (position < 0)
-        return true;
-    const TGamer& hand = Hand(seat);
-    return position < hand.Count && CanDefend(CurrentBout(), hand.Cards[position]);
+    return MayMake(TPhase::Defend, seat, position);
+}
+
+bool MayPlay(TGameState state, int seat, int position)
+{
+    return (state == gsAttack || state == gsThrowIn || state == gsDefend) && MayMake(PhaseOf(state), seat, position);
 }
 
 // --- The state and its display ---
@@ -297,6 +340,9 @@ void TDurak::StartBout()
         // The opening deal starts at the seat after the last loser.
         Leader = Loser == NoSeat || Loser + 1 > 2 ? 0 : Loser + 1;
         Defender = NoSeat;
+        std::array<TCard, CardCount> deck{};
+        std::copy(Deck->Cards.begin(), Deck->Cards.begin() + Deck->Count, deck.begin());
+        Position = NewRulesState(deck, std::clamp(mGamerCard, 0, CardCount));
     }
     CardTable->WaitAnimation();
     Deal();
@@ -309,29 +355,17 @@ void TDurak::StartBout()
         Loser = NoSeat;
         if (Aborted)
             return;
+        Position.Open(Leader);
     } else {
-        if (Took)
-            Leader = Defender;
-        const int m = NextPlayer(Leader);
-        if (m < 0) {
-            Loser = Hand(Leader).Count > 0 ? Leader : NoSeat;
-            SetState(gsOver);
-            return;
-        }
-        Leader = static_cast<std::uint8_t>(m);
+        Position.NextBout();
     }
-
-    Attacker = Leader;
-    const int d = NextPlayer(Leader);
-    if (d < 0) {
-        // Only the leader may hold cards. With no cards at all (a hand size of
-        // 0 or less deals nothing) nobody has lost: it is a draw.
-        Defender = NoSeat;
-        Loser = Hand(Leader).Count > 0 ? Leader : NoSeat;
+    FollowPosition();
+    if (Position.Over()) {
+        // Only one seat may still hold cards; with none it is a draw.
+        Loser = Position.Loser;
         SetState(gsOver);
         return;
     }
-    Defender = static_cast<std::uint8_t>(d);
     MovePending = false;
     ClickPending = false;
     AreaSince = CardSince = SameCardSince = -1;
@@ -341,6 +375,8 @@ void TDurak::StartBout()
 }
 
 // --- The moves ---
+// Each is checked and carried out by the rules state; the engine moves the
+// cards on the table to match, tells the observers and shows the new state.
 
 void TDurak::Attack(int seat, int position)
 {
@@ -348,23 +384,13 @@ void TDurak::Attack(int seat, int position)
         PlayEffect(efHodErr);
         return;
     }
-    if (position >= 0) {
-        Record(seat, TMoveKind::Lead, PlayToTable(seat, position));
-        SetState(gsDefend);
-        // Every new attack card gives every seat a fresh chance to add one.
-        ClearPassed();
-        return;
-    }
-    Hand(seat).Passed = true;
-    Record(seat, TMoveKind::Pass);
-    const int next = AllPassed() ? -1 : NextThrower(Attacker);
-    if (next < 0) {
-        SetState(gsDecide);
-        ClearPassed();
-    } else {
-        Attacker = static_cast<std::uint8_t>(next);
-        SetState(gsAttack);
-    }
+    const TMove move = *HandMove(seat, position);
+    Position.Apply(move);
+    if (position >= 0)
+        PlayToTable(seat, position);
+    TellMoveMade(move);
+    FollowPosition();
+    SetState(StateOf(Position.State));
 }
 
 void TDurak::Defend(int seat, int position)
@@ -373,14 +399,13 @@ void TDurak::Defend(int seat, int position)
         PlayEffect(efHodErr);
         return;
     }
-    if (position >= 0) {
-        Record(seat, TMoveKind::Cover, PlayToTable(seat, position));
-        SetState(AttackGoesOn(CurrentBout()) ? gsAttack : gsDecide);
-        return;
-    }
-    Record(seat, TMoveKind::GiveUp);
-    ThrowInLeft = ThrowInAllowance(Hand(seat).Count);
-    SetState(ThrowInLeft > 0 ? gsThrowIn : gsTake);
+    const TMove move = *HandMove(seat, position);
+    Position.Apply(move);
+    if (position >= 0)
+        PlayToTable(seat, position);
+    TellMoveMade(move);
+    FollowPosition();
+    SetState(StateOf(Position.State));
 }
 
 void TDurak::ThrowIn(int seat, int position)
@@ -389,42 +414,38 @@ void TDurak::ThrowIn(int seat, int position)
         PlayEffect(efHodErr);
         return;
     }
+    const TMove move = *HandMove(seat, position);
+    Position.Apply(move);
     if (position >= 0) {
-        const TCard card = PlayToTable(seat, position);
+        PlayToTable(seat, position);
         CardTable->WaitAnimation();
         // The card passes over the table straight into the defender's hand,
         // so only the cards still lying there count for later throw-ins.
         TableHolder->MoveCard(TableHolder->Count - 1, Hand(Defender));
-        Record(seat, TMoveKind::ThrowIn, card);
-        --ThrowInLeft;
-        if (ThrowInLeft <= 0) {
-            ClearPassed();
-            SetState(gsTake);
+        TellMoveMade(move);
+        // A thrower out of cards has passed by itself, while more might
+        // still have been thrown in; the record says so.
+        if (Position.ThrowInLeft <= 0 || Hand(seat).Count > 0) {
+            FollowPosition();
+            SetState(StateOf(Position.State));
             return;
         }
-        if (Hand(seat).Count > 0) {
-            SetState(gsThrowIn);
-            return;
-        }
-        // Out of cards: the thrower passes.
     }
     CardTable->WaitAnimation();
-    Hand(seat).Passed = true;
     Record(seat, TMoveKind::Pass);
-    const int next = AllPassed() ? -1 : NextThrower(Attacker);
-    if (next < 0) {
-        ClearPassed();
-        SetState(gsTake);
-    } else {
-        Attacker = static_cast<std::uint8_t>(next);
-        SetState(gsThrowIn);
-    }
+    FollowPosition();
+    SetState(StateOf(Position.State));
 }
 
 void TDurak::TakeOrDiscard(int seat, bool take)
 {
+    if (!Position.IsLegal(TMove{static_cast<std::uint8_t>(seat), take ? TMoveKind::Take : TMoveKind::Discard})) {
+        PlayEffect(efHodErr);
+        return;
+    }
     CardTable->WaitAnimation();
     PlayEffect(take ? efTake : efBito);
+    Position.ClearTable(take);
     TCardHolder& destination = take ? static_cast<TCardHolder&>(Hand(seat)) : *Discard;
     const TMoveKind kind = take ? TMoveKind::Take : TMoveKind::Discard;
     while (TableHolder->Count > 0) {

@@ -27,6 +27,7 @@ std::uint8_t Attacker = NoSeat;
 std::uint8_t Defender = NoSeat;
 std::uint8_t Loser = NoSeat;
 bool Took = false;
+TRulesState Position;
 std::array<std::int8_t, 3> SeatAILevels{-1, -1, -1};
 TSearchBudget StrongBudget;
 
@@ -43,6 +44,7 @@ void CreateGameHolders(int w, int h)
     Gamers[1] = std::move(left);
     Gamers[2] = std::move(right);
     NumPlayers = 3;
+    Position = TRulesState();
 }
 
 void ReleaseGameHolders()
@@ -62,6 +64,7 @@ void ResetEngine()
     NumPlayers = 3;
     Leader = Attacker = Defender = Loser = NoSeat;
     Took = false;
+    Position = TRulesState();
     SeatAILevels = {-1, -1, -1};
     StrongBudget = TSearchBudget();
 }
@@ -143,42 +146,31 @@ void TDurak::Deal()
 {
     const TGameState s = State;
     SetState(gsDealing);
-    if (s != gsNewGame)
-        RefilledAfterBout = true;
-
-    // The leader is served first and the defender last.
-    std::array<int, 3> order{};
-    int seats = 0;
-    const int first = Leader == NoSeat ? 0 : Leader;
-    order[seats++] = first;
-    for (int step = 1; step < NumPlayers; ++step) {
-        const int seat = (first + step) % NumPlayers;
-        if (seat != Defender)
-            order[seats++] = seat;
-    }
-    if (Defender != NoSeat && Defender != first)
-        order[seats++] = Defender;
-
-    // A portion of at least one card: with none the loop below would go round
-    // the seats for ever without the deck getting any smaller.
-    const int portion = std::max(1, s == gsNewGame ? ZaRazStart : mGamerCard);
-    for (int next = 0; Deck->Count > 0; next = (next + 1) % seats) {
-        if (std::all_of(Gamers.begin(), Gamers.end(), [](const auto& g) { return g->Count >= mGamerCard; }))
-            break;
-        TGamer& gamer = *Gamers[order[next]];
-        for (int l = 1; l <= portion && gamer.Count < mGamerCard && Deck->Count > 0; ++l) {
+    // The rules state deals; the cards fly portion by portion in its order,
+    // the leader's first and the defender's last.
+    const auto shown = [this](int seat, int cards) {
+        if (Aborted)
+            return;
+        TGamer& gamer = *Gamers[seat];
+        for (int l = 1; l <= cards; ++l) {
             PlayEffect(efRazdacha);
             const TCard card = Deck->Cards[Deck->Count - 1];
             Deck->MoveCard(Deck->Count - 1, gamer);
-            TellMoveMade(TMove{static_cast<std::uint8_t>(order[next]), TMoveKind::Refill, card});
+            TellMoveMade(TMove{static_cast<std::uint8_t>(seat), TMoveKind::Refill, card});
             // The cards of one portion fly spread out, not on top of each other.
             for (int step = 0; step < l - 1; ++step)
                 CardTable->AnimTimerTimer();
         }
         CardTable->WaitAnimation();
-        if (Aborted)
-            return;
+    };
+    if (s == gsNewGame) {
+        Position.Deal(Leader, hNone, ZaRazStart, shown);
+    } else {
+        RefilledAfterBout = true;
+        Position.Refill(shown);
     }
+    if (Aborted)
+        return;
     State = s;
 }
 

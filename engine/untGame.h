@@ -19,6 +19,7 @@
 #include "rules/untHolders.h"
 #include "ai/untSearch.h"
 #include "rules/untRules.h"
+#include "rules/untRulesState.h"
 
 #include "engine/untGameState.h"
 
@@ -227,6 +228,9 @@ extern std::array<std::unique_ptr<TGamer>, 3> Gamers;  // seat 0 is a THuman, 1 
 extern std::int32_t NumPlayers;
 extern std::uint8_t Leader, Attacker, Defender, Loser;
 extern bool Took;
+// The rules of the game in progress: every move is checked and carried out
+// here, and the engine's state and seats above follow it.
+extern TRulesState Position;
 // Each computer seat's level when a tool sets one of its own (the
 // simulator's --seat1, --seat2); -1 plays the AILevel setting.
 extern std::array<std::int8_t, 3> SeatAILevels;
@@ -267,12 +271,20 @@ bool MayPlay(TGameState state, int seat, int position);
 // their decisions.
 void FillComputerView(std::uint8_t actingSeat);
 
-// The game in progress as a compact game, every card where it truly lies
-// (for checking the compact game against the engine), and as the seat sees
-// it: the others' hands and the deck's order left out, the card knowledge
-// in (for the searching player). Only in a bout in play or at its end.
-TRulesState EngineAsCompact();
+// The game in progress as the table shows it: every card where its holder
+// holds it, the engine's state and seats. It is the rules state once the
+// cards have come to rest; a table laid out by hand (the tests) makes it
+// the rules state with ReadPosition. SeenBy is the rules state as the seat
+// sees it: the others' hands and the deck's order left out, the card
+// knowledge in (for the searching player). Only in a bout in play or at its
+// end.
+TRulesState TablePosition();
+void ReadPosition();
 TSeenGame SeenBy(int seat);
+
+// The engine's bout states and the rules state's phases, one for one.
+TPhase PhaseOf(TGameState state);
+TGameState StateOf(TPhase phase);
 
 // The human's mouse: which area of the table a point lies in (the deck 3, the
 // discard pile 4, the table 5, a seat's hand 0..2, else 255), tested in that

@@ -13,24 +13,6 @@
 
 namespace {
 
-TPhase CompactState(TGameState state)
-{
-    switch (state) {
-    case gsAttack:
-        return TPhase::Attack;
-    case gsDefend:
-        return TPhase::Defend;
-    case gsThrowIn:
-        return TPhase::ThrowIn;
-    case gsDecide:
-        return TPhase::Decide;
-    case gsTake:
-        return TPhase::Take;
-    default:
-        return TPhase::Over;
-    }
-}
-
 TCardSet CardsOf(const TCardHolder& holder)
 {
     TCardSet set = 0;
@@ -81,20 +63,20 @@ constexpr int ThinkingWakeMilliseconds = 20;
 
 }  // namespace
 
-TRulesState EngineAsCompact()
+TRulesState TablePosition()
 {
     TRulesState game;
     for (int seat = 0; seat < 3; ++seat) {
         game.Hands[seat] = CardsOf(*Gamers[seat]);
-        game.Passed[seat] = Gamers[seat]->Passed;
     }
+    game.Passed = Position.Passed;
     game.Discard = CardsOf(*Discard);
     std::copy(Deck->Cards.begin(), Deck->Cards.begin() + Deck->Count, game.Deck.begin());
     game.DeckCount = static_cast<std::int8_t>(Deck->Count);
     SetTable(game, TableHolder->Cards.data(), std::min(TableHolder->Count, TableLimit));
     game.Trump = TrumpSuit;
     game.HandSize = static_cast<std::int8_t>(std::clamp(mGamerCard, 0, CardCount));
-    game.State = CompactState(CardGame.State);
+    game.State = PhaseOf(CardGame.State);
     game.Leader = Leader;
     game.Attacker = Attacker;
     game.Defender = Defender;
@@ -107,7 +89,7 @@ TRulesState EngineAsCompact()
 TSeenGame SeenBy(int seat)
 {
     TSeenGame seen;
-    seen.Game = EngineAsCompact();
+    seen.Game = Position;
     seen.Seat = static_cast<std::uint8_t>(seat);
     for (int other = 0; other < 3; ++other) {
         seen.Counts[other] = Gamers[other]->Count;

@@ -114,7 +114,6 @@ protected:
 // A seat's hand.
 class TGamer : public TCardHolder {
 public:
-    bool Passed = false;  // the seat has passed in the current series of attacks
 };
 
 // The human's hand: spread to fit its area, laid in an arch, and every card

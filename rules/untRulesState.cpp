@@ -226,14 +226,16 @@ void TRulesState::Play(TCompactMove move)
         return;
     case TPhase::Decide:
     case TPhase::Take:
-        EndBout(move == cmTake);
+        ClearTable(move == cmTake);
+        Refill();
+        NextBout();
         return;
     case TPhase::Over:
         return;
     }
 }
 
-void TRulesState::EndBout(bool take)
+void TRulesState::ClearTable(bool take)
 {
     const TCardSet table = TableSet();
     if (take)
@@ -243,45 +245,28 @@ void TRulesState::EndBout(bool take)
     TableCount = 0;
     TableRanks = 0;
     Took = take;
-    StartBout();
 }
 
-// The leader of the bout just ended is served first and its defender last,
-// each up to the hand size while the deck lasts.
-void TRulesState::Refill()
+void TRulesState::NextBout()
 {
-    std::array<int, 3> order{};
-    int seats = 0;
-    order[seats++] = Leader;
-    for (int step = 1; step < 3; ++step) {
-        const int seat = (Leader + step) % 3;
-        if (seat != Defender)
-            order[seats++] = seat;
-    }
-    if (Defender < 3 && Defender != Leader)
-        order[seats++] = Defender;
-    for (int i = 0; i < seats && DeckCount > 0; ++i) {
-        TCardSet& hand = Hands[order[i]];
-        for (int missing = HandSize - CardsIn(hand); missing > 0 && DeckCount > 0; --missing)
-            hand |= CardBit(Deck[--DeckCount]);
-    }
-}
-
-void TRulesState::StartBout()
-{
-    Refill();
     if (Took)
         Leader = Defender;
-    const TSeatsView seats = Seats();
-    const int next = NextPlayer(seats, Leader);
+    const int next = NextPlayer(Seats(), Leader);
     if (next < 0) {
         Loser = Count(Leader) > 0 ? Leader : std::uint8_t{hNone};
         State = TPhase::Over;
         return;
     }
-    Leader = Attacker = static_cast<std::uint8_t>(next);
-    const int defender = NextPlayer(seats, Leader);
+    Open(next);
+}
+
+void TRulesState::Open(int leader)
+{
+    Leader = Attacker = static_cast<std::uint8_t>(leader);
+    const int defender = NextPlayer(Seats(), Leader);
     if (defender < 0) {
+        // Only the leader may hold cards; with no cards at all nobody has
+        // lost, and it is a draw.
         Defender = hNone;
         Loser = Count(Leader) > 0 ? Leader : std::uint8_t{hNone};
         State = TPhase::Over;
@@ -316,27 +301,30 @@ void SetTable(TRulesState& game, const TCard* cards, int count)
     }
 }
 
-TRulesState DealtRulesState(const std::array<TCard, CardCount>& deck, int handSize)
+TRulesState NewRulesState(const std::array<TCard, CardCount>& deck, int handSize)
 {
     TRulesState game;
     game.Deck = deck;
     game.DeckCount = CardCount;
     game.Trump = CardSuit(deck[0]);
     game.HandSize = static_cast<std::int8_t>(handSize);
-    for (int round = 0; round < handSize; ++round)
-        for (int seat = 0; seat < 3 && game.DeckCount > 0; ++seat)
-            game.Hands[seat] |= CardBit(game.Deck[--game.DeckCount]);
-    game.Leader = 0;
+    return game;
+}
+
+TRulesState DealtRulesState(const std::array<TCard, CardCount>& deck, int handSize)
+{
+    TRulesState game = NewRulesState(deck, handSize);
+    game.Deal(0, hNone, 1);
+    int leader = 0;
     for (int rank = 0; rank < 9; ++rank) {
         const TCard trump = static_cast<TCard>(game.Trump * 9 + rank);
         const auto holder = std::find_if(game.Hands.begin(), game.Hands.end(),
                                          [&](TCardSet hand) { return hand & CardBit(trump); });
         if (holder != game.Hands.end()) {
-            game.Leader = static_cast<std::uint8_t>(holder - game.Hands.begin());
+            leader = static_cast<int>(holder - game.Hands.begin());
             break;
         }
     }
-    game.Attacker = game.Leader;
-    game.Defender = static_cast<std::uint8_t>((game.Leader + 1) % 3);
+    game.Open(leader);
     return game;
 }

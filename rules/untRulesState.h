@@ -163,6 +163,38 @@ struct TRulesState {
     TBoutView Bout() const;
     TSeatsView Seats() const;
 
+    // The deal: cards from the end of the deck, `portion` at a time, round
+    // the seats from `first` with `last` served last (hNone: no seat is),
+    // each up to the hand size, while the deck lasts. `shown(seat, cards)`
+    // hears of every seat's turn in the round, a turn that gives it nothing
+    // included, so that a table can show the deal as it goes.
+    template <class Shown>
+    void Deal(int first, int last, int portion, Shown&& shown);
+    void Deal(int first, int last, int portion)
+    {
+        Deal(first, last, portion, [](int, int) {});
+    }
+    // Opens the first bout with `leader` to lead: the next seat holding
+    // cards defends, and with none the game is over at once.
+    void Open(int leader);
+
+    // The end of a bout, as taking or discarding the covered table carries
+    // it out, in its three steps for a table that shows each: the table
+    // goes to the defender or to the discard pile; the hands are refilled,
+    // the last bout's leader first and its defender last; the next bout is
+    // opened, or the game ends.
+    void ClearTable(bool take);
+    template <class Shown>
+    void Refill(Shown&& shown)
+    {
+        Deal(Leader, Defender, HandSize, shown);
+    }
+    void Refill()
+    {
+        Refill([](int, int) {});
+    }
+    void NextBout();
+
 private:
     // The trump and the table; the defender's cards left out.
     TBoutView TableView() const
@@ -174,10 +206,35 @@ private:
     }
     void Lay(int seat, TCompactMove card);
     void PassOn(TPhase done, TPhase goOn);
-    void EndBout(bool take);
-    void Refill();
-    void StartBout();
 };
+
+template <class Shown>
+void TRulesState::Deal(int first, int last, int portion, Shown&& shown)
+{
+    std::array<int, 3> order{};
+    int seats = 0;
+    order[seats++] = first;
+    for (int step = 1; step < 3; ++step) {
+        const int seat = (first + step) % 3;
+        if (seat != last)
+            order[seats++] = seat;
+    }
+    if (last < 3 && last != first)
+        order[seats++] = last;
+    // A portion of at least one card: with none the round would go on for
+    // ever without the deck getting any smaller.
+    portion = portion > 1 ? portion : 1;
+    const auto full = [this] {
+        return Count(0) >= HandSize && Count(1) >= HandSize && Count(2) >= HandSize;
+    };
+    for (int next = 0; DeckCount > 0 && !full(); next = (next + 1) % seats) {
+        const int seat = order[next];
+        int dealt = 0;
+        for (; dealt < portion && Count(seat) < HandSize && DeckCount > 0; ++dealt)
+            Hands[seat] |= CardBit(Deck[--DeckCount]);
+        shown(seat, dealt);
+    }
+}
 
 // Two games in the same position: the same cards in the same places (the
 // deck and the table in order), and the same bout; the throw-in allowance
@@ -187,6 +244,10 @@ bool SamePosition(const TRulesState& a, const TRulesState& b);
 
 // Copies `count` cards of the table, in the order of play, with the ranks on it.
 void SetTable(TRulesState& game, const TCard* cards, int count);
+
+// A game before the deal: the deck in the given order (bottom card first,
+// its suit the trump), the hands to be filled up to `handSize` cards.
+TRulesState NewRulesState(const std::array<TCard, CardCount>& deck, int handSize);
 
 // A new game for benchmarks and tests: the deck in the given order (bottom
 // card first), `handSize` cards dealt to each seat in turn from its end, and

@@ -87,7 +87,7 @@ bool TCompactCheck::StateShown()
         return true;  // dealing, or opening a bout: the decision's effect is not complete
     if (state == gsOver && !Last)
         return true;  // the end of the game, shown once more
-    TRulesState now = EngineAsCompact();
+    TRulesState now = TablePosition();
     // Once an attack card is laid or every seat has passed, the engine
     // shows the new state first and forgets who passed just after: in
     // these states nobody has passed.

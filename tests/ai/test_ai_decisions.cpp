@@ -475,7 +475,7 @@ TEST_F(AIDefence, TakingWritesOnlyTheTakeBlock)
     // than the deck's ♥9 (40).
     Know({{hTable, {34, 35, 18}}, {hDeck, {30}}, {hHuman, {1}}, {Unknown, {19, 0}}});
     Deal({.Human = {1}, .Left = {2}, .Right = {19, 0}, .Deck = {30}, .Table = {34, 35, 18}}, 1, 2, 2);
-    ASSERT_TRUE(CanDefend(2, 0));
+    ASSERT_TRUE(CanDefend(BoutView, Gamers[2]->Cards[0]));
 
     EXPECT_EQ(ChooseDefence(), -1);
     EXPECT_EQ(Log(), (TLines{"", "my=10 ns=46 pack=40 >> TAKE=1"}));

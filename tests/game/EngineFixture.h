@@ -121,6 +121,7 @@ protected:
         Leader = Attacker = static_cast<std::uint8_t>(attacker);
         Defender = static_cast<std::uint8_t>(defender);
         CardGame.SetState(gsAttack);
+        ReadPosition();
         sounds.Played.clear();
         table.Moves.clear();
     }

@@ -27,17 +27,17 @@ TEST_F(Bout, SeatOrder)
 
     Lay({{{0}, {1}, {2}}}, {}, Hearts, 0, 1);
     EXPECT_EQ(NextThrower(0), 2);
-    Gamers[2]->Passed = true;
+    Position.Passed[2] = true;
     EXPECT_EQ(NextThrower(0), -1) << "the attacker and the defender are never the next thrower";
     EXPECT_FALSE(AllPassed());
-    Gamers[0]->Passed = true;
+    Position.Passed[0] = true;
     EXPECT_TRUE(AllPassed()) << "the defender need not pass";
     Gamers[2]->MoveCard(0, *Discard);
-    Gamers[2]->Passed = false;
+    Position.Passed[2] = false;
     EXPECT_TRUE(AllPassed()) << "a seat without cards need not pass";
     EXPECT_EQ(NextThrower(0), -1) << "a seat without cards is never the next thrower";
     ClearPassed();
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
 }
 
 TEST_F(Bout, StatusLines)
@@ -189,7 +189,7 @@ TEST_F(Bout, PassingGoesRoundTheOtherSeatsThenTheDefenderDecides)
     EXPECT_EQ(CountEffect(efHodErr), 1);
     Attack(2, 13);  // ten of clubs: a ten lies on the table
     EXPECT_EQ(CardGame.State, gsDefend);
-    EXPECT_FALSE(Gamers[0]->Passed) << "a new card gives everybody a fresh chance";
+    EXPECT_FALSE(Position.Passed[0]) << "a new card gives everybody a fresh chance";
     Defend(1, 22);  // the ten of diamonds cannot beat the ten of clubs
     EXPECT_EQ(CountEffect(efHodErr), 2);
     EXPECT_EQ(CardGame.State, gsDefend);
@@ -206,7 +206,7 @@ TEST_F(Bout, AllPassedLeadsToTheDecisionAndADiscardMakesTheDefenderLead)
     CardGame.Attack(0, -1);
     CardGame.Attack(2, -1);
     EXPECT_EQ(CardGame.State, gsDecide);
-    EXPECT_FALSE(Gamers[0]->Passed || Gamers[2]->Passed) << "the flags are cleared for the next series";
+    EXPECT_FALSE(Position.Passed[0] || Position.Passed[2]) << "the flags are cleared for the next series";
     EXPECT_EQ(table.Status, "Бивис решает: забирать карты со стола или в отбой");
 
     CardGame.TakeOrDiscard(1, false);
@@ -254,7 +254,7 @@ TEST_F(Bout, SixCoveredPairsEndTheAttack)
     }
     EXPECT_EQ(TableHolder->Count, TableLimit);
     EXPECT_EQ(CardGame.State, gsDecide) << "the attacker still holds an eight, but the table is full";
-    EXPECT_TRUE(CanAttack(0, Pos(0, 2))) << "an eight would be allowed by rank alone";
+    EXPECT_TRUE(CanAttack(CurrentBout(), Gamers[0]->Cards[Pos(0, 2)])) << "an eight would be allowed by rank alone";
 }
 
 TEST_F(Bout, CoveringWithTheLastCardEndsTheAttack)

@@ -113,6 +113,7 @@ TEST_F(ComputerPauseTest, AComputerWaitsAfterItsMoveAndTheHumanDoesNotWait)
         CardGame.State = gsAttack;
         Leader = Attacker = 1;
         Defender = 2;
+        ReadPosition();
     };
     for (int pause : {0, 600}) {
         SCOPED_TRACE(pause);

@@ -138,6 +138,7 @@ protected:
         CardGame.State = state;
         Leader = Attacker = attacker;
         Defender = defender;
+        ReadPosition();
     }
 
     // The middle of the card's place: where the mouse is when it is over it.
@@ -404,11 +405,10 @@ TEST_F(HumanMoves, ClickOnThePilesPassesTheAttack)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         Turn(gsAttack, 0, 1);
-        for (auto& gamer : Gamers)
-            gamer->Passed = false;
+        ClearPassed();
         sounds.Played.clear();
         Click(c.Card, c.Where);
-        EXPECT_TRUE(Gamers[0]->Passed);
+        EXPECT_TRUE(Position.Passed[0]);
         EXPECT_EQ(Attacker, 2);
         EXPECT_EQ(CardGame.State, gsAttack);
         EXPECT_EQ(OnTheTable().size(), 2u);
@@ -439,7 +439,7 @@ TEST_F(HumanMoves, RefusedClicksOfTheHumansAttackSoundHodErr)
         Click(c.Card, c.Where);
         EXPECT_EQ(Count(efHodErr), 1);
         EXPECT_EQ(sounds.Played.size(), 1u);
-        EXPECT_FALSE(Gamers[0]->Passed);
+        EXPECT_FALSE(Position.Passed[0]);
         EXPECT_EQ(Attacker, 0);
         EXPECT_EQ(CardGame.State, gsAttack);
         EXPECT_EQ(OnTheTable(), c.Table);
@@ -453,6 +453,7 @@ TEST_F(HumanMoves, ClicksOfTheThrowIn)
     Lay({{SevenHearts, NineClubs}, {C(1, 0), C(1, 1), C(1, 2), C(1, 4)}, {C(3, 5)}, {SevenDiamonds}, {}, {}});
     Turn(gsThrowIn, 0, 1);
     CardGame.ThrowInLeft = 3;
+    ReadPosition();
 
     Click(-1, OnTable);
     EXPECT_EQ(Count(efHodErr), 1) << "the table's background is no pass";
@@ -466,7 +467,7 @@ TEST_F(HumanMoves, ClicksOfTheThrowIn)
 
     // Passing by the discard pile hands the throw-in to seat 2.
     Click(-1, OnDiscard);
-    EXPECT_TRUE(Gamers[0]->Passed);
+    EXPECT_TRUE(Position.Passed[0]);
     EXPECT_EQ(Attacker, 2);
     EXPECT_EQ(CardGame.State, gsThrowIn);
     EXPECT_EQ(Count(efHodErr), 2);
@@ -584,7 +585,7 @@ TEST_F(HumanMoves, ClicksOutsideTheHumansTurnAreSilentAndHarmless)
         EXPECT_EQ(Hand(), before.Human);
         EXPECT_EQ(OnTheTable(), before.Table);
         EXPECT_EQ(Held(*Discard), before.Discard);
-        EXPECT_FALSE(Gamers[0]->Passed);
+        EXPECT_FALSE(Position.Passed[0]);
     }
 }
 
@@ -599,25 +600,25 @@ TEST_F(HumanMoves, RestingOnTheDiscardPilePassesOnceAfterTheDelay)
     clock.Now = 1001;
     Move(-1, OnDiscardElsewhere);  // moving inside the pile keeps the period
     EXPECT_FALSE(CardGame.CheckHover());
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
 
     clock.Now = 1002;
     EXPECT_TRUE(CardGame.CheckHover());
-    EXPECT_TRUE(Gamers[0]->Passed);
+    EXPECT_TRUE(Position.Passed[0]);
     EXPECT_EQ(Attacker, 2);
     EXPECT_EQ(Count(efHodErr), 0);
 
     // Give the human the turn again with the mouse still on the pile: the
     // period is used up, and neither waiting nor moving inside the pile
     // starts another.
-    Gamers[0]->Passed = false;
+    Position.Passed[0] = false;
     Turn(gsAttack, 0, 1);
     clock.Now = 1010;
     EXPECT_FALSE(CardGame.CheckHover());
     Move(-1, OnDiscard);
     clock.Now = 1020;
     EXPECT_FALSE(CardGame.CheckHover());
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
     EXPECT_EQ(Attacker, 0);
 
     // Out and back in: a new period, due two seconds later.
@@ -626,10 +627,10 @@ TEST_F(HumanMoves, RestingOnTheDiscardPilePassesOnceAfterTheDelay)
     Move(-1, OnDiscard);
     clock.Now = 1022;
     CardGame.CheckHover();
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
     clock.Now = 1023;
     EXPECT_TRUE(CardGame.CheckHover());
-    EXPECT_TRUE(Gamers[0]->Passed);
+    EXPECT_TRUE(Position.Passed[0]);
 }
 
 TEST_F(HumanMoves, RestingOnTheDeckOverAnEmptyTableIsIgnored)
@@ -640,7 +641,7 @@ TEST_F(HumanMoves, RestingOnTheDeckOverAnEmptyTableIsIgnored)
     clock.Now = 1005;
     EXPECT_TRUE(CardGame.CheckHover()) << "the period fell due and is used up";
     EXPECT_TRUE(sounds.Played.empty());
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
     EXPECT_EQ(CardGame.State, gsAttack);
     EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
 }
@@ -711,7 +712,7 @@ TEST_F(HumanMoves, NoHoverClicksWithAutoOnFlyOff)
     EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
     clock.Now = 1100;
     EXPECT_FALSE(CardGame.CheckHover());
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
 
     // Resting on the own 7 that would join the table.
     Move(SevenHearts);
@@ -737,18 +738,18 @@ TEST_F(HumanMoves, SwitchingHoverClicksOffStopsAPeriodAlreadyRunning)
     AutoOnFly = false;
     clock.Now = 1005;
     EXPECT_FALSE(CardGame.CheckHover());
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
     EXPECT_EQ(Attacker, 0);
 
     // Switched on again, the rest counts from the next move, not from the
     // period that ran before.
     AutoOnFly = true;
     EXPECT_FALSE(CardGame.CheckHover());
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
     Move(-1, OnDiscardElsewhere);
     clock.Now = 1006;
     EXPECT_TRUE(CardGame.CheckHover());
-    EXPECT_TRUE(Gamers[0]->Passed);
+    EXPECT_TRUE(Position.Passed[0]);
 }
 
 TEST_F(HumanMoves, RestingOnAnOwnCardPlaysItWithAutoOnSelfFly)
@@ -835,7 +836,7 @@ TEST_F(HumanMoves, CheckHoverReportsEveryPeriodThatFellDue)
     EXPECT_TRUE(CardGame.CheckHover()) << "the card periods";
     EXPECT_FALSE(CardGame.CheckHover()) << "all used up";
     EXPECT_EQ(OnTheTable().size(), 2u);
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
     EXPECT_TRUE(sounds.Played.empty());
 
     // A same-card period left over without a card under the mouse counts
@@ -846,7 +847,7 @@ TEST_F(HumanMoves, CheckHoverReportsEveryPeriodThatFellDue)
     CardGame.AreaSince = CardGame.CardSince = -1;
     CardGame.SameCardSince = 1000;
     EXPECT_FALSE(CardGame.CheckHover());
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
 }
 
 TEST_F(HumanMoves, APeriodSpanningMidnightDoesNotFire)
@@ -857,7 +858,7 @@ TEST_F(HumanMoves, APeriodSpanningMidnightDoesNotFire)
         clock.Now = t;
         EXPECT_FALSE(CardGame.CheckHover()) << "at " << t;
     }
-    EXPECT_FALSE(Gamers[0]->Passed);
+    EXPECT_FALSE(Position.Passed[0]);
 
     // The same rest within one day does fire.
     Move(-1, OnTable);
@@ -865,7 +866,7 @@ TEST_F(HumanMoves, APeriodSpanningMidnightDoesNotFire)
     Move(-1, OnDiscard);
     clock.Now = 3602;
     EXPECT_TRUE(CardGame.CheckHover());
-    EXPECT_TRUE(Gamers[0]->Passed);
+    EXPECT_TRUE(Position.Passed[0]);
 }
 
 TEST_F(HumanMoves, HoverWakeDelayOnlyWhileAPeriodCanFire)
@@ -968,7 +969,7 @@ TEST_F(HumanMoves, ThePointerLeavingTheWindowEndsTheChoiceAndTheRests)
         clock.Now = 1010;
         EXPECT_FALSE(CardGame.CheckHover());
         EXPECT_EQ(Hand().size(), 3u);
-        EXPECT_FALSE(Gamers[0]->Passed);
+        EXPECT_FALSE(Position.Passed[0]);
     }
 }
 
@@ -1041,6 +1042,7 @@ TEST_F(HumanMoves, AClickUsesUpTheRestRunningWhereItWasMade)
              {C(2, 6)}, {}});
         Turn(c.State, 0, 1);
         CardGame.ThrowInLeft = 2;
+        ReadPosition();
         ResetHover();
         clock.Now = 1000;
         const TPoint where = c.Card >= 0 ? At(static_cast<TCard>(c.Card)) : c.Where;
@@ -1049,11 +1051,11 @@ TEST_F(HumanMoves, AClickUsesUpTheRestRunningWhereItWasMade)
         Click(c.Card, where);
         const std::size_t soundsAfterClick = sounds.Played.size();
         // His turn once more, the pointer still there.
-        Gamers[0]->Passed = false;
+        Position.Passed[0] = false;
         Turn(c.State, 0, 1);
         clock.Now = 1003;
         CardGame.CheckHover();
-        EXPECT_FALSE(Gamers[0]->Passed);
+        EXPECT_FALSE(Position.Passed[0]);
         EXPECT_EQ(Hand().size(), 3u);
         EXPECT_EQ(sounds.Played.size(), soundsAfterClick);
         EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
@@ -1231,7 +1233,7 @@ TEST_F(HumanMoves, TheCountdownShowsWhatARestWillDoAndCheckHoverDoesExactlyThat)
         // At the due moment the rest acts exactly when the countdown ran.
         const auto snapshot = [this] {
             return TSnapshot{CardGame.State, Attacker, Defender, Hand(), OnTheTable(), ::Discard->Count,
-                             Gamers[0]->Passed, sounds.Played.size()};
+                             Position.Passed[0], sounds.Played.size()};
         };
         const TSnapshot before = snapshot();
         clock.SetMilliseconds(1001 * 1000);
@@ -1285,9 +1287,9 @@ TEST_F(HumanMoves, TheCountdownRunsDownWithTheClockAndCheckHoverActsAtZero)
                 previousLeft = countdown.MillisecondsLeft;
             }
             const std::size_t tableBefore = OnTheTable().size();
-            const bool passedBefore = Gamers[0]->Passed;
+            const bool passedBefore = Position.Passed[0];
             CardGame.CheckHover();
-            const bool didSomething = OnTheTable().size() != tableBefore || Gamers[0]->Passed != passedBefore;
+            const bool didSomething = OnTheTable().size() != tableBefore || Position.Passed[0] != passedBefore;
             if (didSomething) {
                 ++acted;
                 EXPECT_EQ(countdown.MillisecondsLeft, 0) << "acted at " << elapsed << " before the countdown ended";

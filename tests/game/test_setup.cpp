@@ -178,6 +178,7 @@ TEST_F(GameSetup, RefillsServeTheLeaderFirstAndTheDefenderLast)
         CardGame.State = gsDecide;
         Leader = c.leader;
         Defender = c.defender;
+        ReadPosition();
         CardGame.Deal();
         EXPECT_EQ(CardGame.State, gsDecide) << "the state is put back after dealing";
         EXPECT_EQ(Deck->Count, 0);

@@ -21,6 +21,7 @@ protected:
         for (int c = 0; c < CardCount; ++c)
             if (c != S6 && c != S7 && c != H6)
                 Discard->Add(static_cast<TCard>(c));
+        ReadPosition();
         SeatAILevels[hLeft] = ailStrong;
         StrongBudget = {0, 300};
     }

@@ -99,6 +99,7 @@ protected:
         CardGame.State = gsAttack;
         Leader = Attacker = 0;
         Defender = 1;
+        ReadPosition();
     }
 
     // A point of the card in client coordinates, where the pointer finds it.
@@ -222,6 +223,7 @@ TEST_F(Review, EnterPlaysOnlyTheFramedCard)
     CardGame.State = gsAttack;
     Attacker = 0;
     Defender = 1;
+    ReadPosition();
     while (table->Animator.Busy())
         table->AnimTimerTimer();
     Handle();
@@ -399,6 +401,7 @@ TEST_F(Review, TheRingShowsTheLastSecondOfARestThatWillAct)
     CardGame.State = gsAttack;
     Leader = Attacker = 0;
     Defender = 1;
+    ReadPosition();
     MouseStopDelay = 2;
     const std::int32_t start = 3000 * 1000;
     clock.SetMilliseconds(start);

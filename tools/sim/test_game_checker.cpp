@@ -196,7 +196,9 @@ TEST_F(CheckedGame, ATableSentAwayBeforeItIsCoveredIsReported)
     CardGame.ThrowIn(hHuman, -1);
     ASSERT_EQ(CardGame.State, gsTake);
     ASSERT_TRUE(problems.empty()) << Problems();
-    // The defender gave up, yet the attack card goes to the discard pile.
+    // The defender gave up, yet the attack card goes to the discard pile:
+    // the engine's rules are made to forget the give-up.
+    Position.State = TPhase::Decide;
     CardGame.TakeOrDiscard(hRight, false);
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems.front().find("did not take"), std::string::npos) << problems.front();
@@ -210,7 +212,7 @@ TEST_F(CheckedGame, TheWrongLeaderOfTheNextBoutIsReported)
     CardGame.Attack(hHuman, -1);
     // After a discard the seat after the old leader (seat 2) leads; make the
     // engine lose track of who led.
-    Leader = hHuman;
+    Position.Leader = hHuman;
     CardGame.TakeOrDiscard(hRight, false);
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems.front().find("opens the bout"), std::string::npos) << Problems();
