@@ -199,19 +199,6 @@ void FollowPosition()
     CardGame.ThrowInLeft = Position.ThrowInLeft;
 }
 
-// The move the seat makes with the card at the position of its hand (-1:
-// a pass, or a give-up while defending) in the phase of the rules state;
-// nullopt for a position outside the hand.
-std::optional<TMove> HandMove(int seat, int position)
-{
-    const TGamer& hand = Hand(seat);
-    if (position >= hand.Count)
-        return std::nullopt;
-    TMove move = Position.MoveOf(position < 0 ? cmPass : static_cast<TCompactMove>(hand.Cards[position]));
-    move.Seat = static_cast<std::uint8_t>(seat);
-    return move;
-}
-
 bool MayMake(TPhase phase, int seat, int position)
 {
     if (Position.State != phase)
@@ -221,6 +208,16 @@ bool MayMake(TPhase phase, int seat, int position)
 }
 
 }  // namespace
+
+std::optional<TMove> HandMove(int seat, int position)
+{
+    const TGamer& hand = Hand(seat);
+    if (position >= hand.Count)
+        return std::nullopt;
+    TMove move = Position.MoveOf(position < 0 ? cmPass : static_cast<TCompactMove>(hand.Cards[position]));
+    move.Seat = static_cast<std::uint8_t>(seat);
+    return move;
+}
 
 // --- Seat order ---
 
@@ -435,6 +432,41 @@ void TDurak::ThrowIn(int seat, int position)
     Record(seat, TMoveKind::Pass);
     FollowPosition();
     SetState(StateOf(Position.State));
+}
+
+bool TDurak::MakeMove(const TMove& move)
+{
+    const int seat = move.Seat;
+    const int position = seat <= hRight && move.Card != NoCard ? Hand(seat).IndexOf(move.Card) : -1;
+    if (seat > hRight || (move.Card != NoCard && position < 0) || !Position.IsLegal(move)) {
+        PlayEffect(efHodErr);
+        return false;
+    }
+    switch (move.Kind) {
+    case TMoveKind::Lead:
+        Attack(seat, position);
+        break;
+    case TMoveKind::Cover:
+    case TMoveKind::GiveUp:
+        Defend(seat, position);
+        break;
+    case TMoveKind::ThrowIn:
+        ThrowIn(seat, position);
+        break;
+    case TMoveKind::Pass:
+        if (State == gsThrowIn)
+            ThrowIn(seat, -1);
+        else
+            Attack(seat, -1);
+        break;
+    case TMoveKind::Take:
+    case TMoveKind::Discard:
+        TakeOrDiscard(seat, move.Kind == TMoveKind::Take);
+        break;
+    case TMoveKind::Refill:  // never legal: the deck is dealt by the rules
+        break;
+    }
+    return true;
 }
 
 void TDurak::TakeOrDiscard(int seat, bool take)

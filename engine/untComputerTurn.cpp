@@ -1,6 +1,6 @@
 // The computer seats' turn: copy what the acting seat may see into the
-// computer players' view, ask the decision that fits the state, and carry
-// the answer out with the same moves the human makes. A seat at the
+// computer players' view, ask the decision that fits the state, and give
+// it to the game loop as the seat's move, checked and made as the human's. A seat at the
 // beginner's level now and then slips from that decision.
 #include <algorithm>
 #include <chrono>
@@ -82,41 +82,36 @@ void FillComputerView(std::uint8_t actingSeat)
 
 bool TDurak::ComputerStep()
 {
-    switch (State) {
-    case gsAttack:
-    case gsThrowIn:
-        if (Attacker == hHuman)
-            return false;
-        break;
-    case gsDefend:
-    case gsDecide:
-        if (Defender == hHuman)
-            return false;
-        break;
-    case gsTake:
-        break;
-    default:
+    if (State < gsAttack || State > gsTake)
         return false;
-    }
-    // A taking defender decides nothing: the view keeps its acting seat.
-    std::uint8_t acting = ActingSeat;
-    if (State == gsAttack || State == gsThrowIn)
-        acting = Attacker;
-    else if (State == gsDefend || State == gsDecide)
-        acting = Defender;
+    const TTurn turn = Position.Turn();
+    if (turn.Role != TRole::Take && !SourceOf(turn.Seat).IsComputer())
+        return false;
+    TakeTurns();
+    return true;
+}
+
+std::optional<TMove> TComputerSource::NextMove(const TRulesState&, TTurn turn)
+{
+    return CardGame.ComputerMove(turn.Seat);
+}
+
+std::optional<TMove> TDurak::ComputerMove(int seat)
+{
+    const std::uint8_t acting = static_cast<std::uint8_t>(seat);
     const int level = AILevelOf(acting);
     using TClock = std::chrono::steady_clock;
     const bool timed = DecisionTimesWanted();
     const TClock::time_point start = timed ? TClock::now() : TClock::time_point();
     FillComputerView(acting);
-    const TComputerChoice choice = level == ailStrong && State != gsTake ? StrongChoice(acting) : ComputerChoice(acting);
+    const TComputerChoice choice = level == ailStrong ? StrongChoice(acting) : ComputerChoice(acting);
     if (Aborted)
-        return true;
-    if (timed && State != gsTake)
+        return std::nullopt;
+    if (timed)
         TellComputerDecided(acting, level, std::chrono::duration<double, std::milli>(TClock::now() - start).count());
-    CarryOut(choice);
-    PauseAfterComputerMove();
-    return true;
+    if (State == gsDecide)
+        return TMove{acting, choice.Take ? TMoveKind::Take : TMoveKind::Discard};
+    return HandMove(acting, choice.Position);
 }
 
 TComputerChoice TDurak::ComputerChoice(int seat) const
@@ -132,27 +127,6 @@ TComputerChoice TDurak::ComputerChoice(int seat) const
         return {-1, ChooseTakeOrDiscard()};
     default:  // a taker takes
         return {-1, true};
-    }
-}
-
-void TDurak::CarryOut(TComputerChoice choice)
-{
-    switch (State) {
-    case gsAttack:
-        Attack(Attacker, choice.Position);
-        break;
-    case gsThrowIn:
-        ThrowIn(Attacker, choice.Position);
-        break;
-    case gsDefend:
-        Defend(Defender, choice.Position);
-        break;
-    case gsDecide:
-    case gsTake:
-        TakeOrDiscard(Defender, choice.Take);
-        break;
-    default:  // no computer acts outside a bout in play
-        break;
     }
 }
 

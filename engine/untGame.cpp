@@ -29,6 +29,7 @@ std::uint8_t Loser = NoSeat;
 bool Took = false;
 TRulesState Position;
 std::array<std::int8_t, 3> SeatAILevels{-1, -1, -1};
+std::array<TMoveSource*, 3> SeatSources{};
 TSearchBudget StrongBudget;
 
 void CreateGameHolders(int w, int h)
@@ -66,7 +67,16 @@ void ResetEngine()
     Took = false;
     Position = TRulesState();
     SeatAILevels = {-1, -1, -1};
+    SeatSources = {};
+    HumanAtWindow.Forget();
     StrongBudget = TSearchBudget();
+}
+
+TMoveSource& SourceOf(int seat)
+{
+    if (SeatSources[seat])
+        return *SeatSources[seat];
+    return seat == hHuman ? static_cast<TMoveSource&>(HumanAtWindow) : ComputerSeat;
 }
 
 int AILevelOf(int seat)
@@ -84,6 +94,8 @@ void TDurak::Setup()
     Aborted = false;
     MovePending = false;
     ClickPending = false;
+    KeyPending = false;
+    HumanAtWindow.Forget();
     HoverArea = NoSeat;
     HoverCard = -1;
     RefilledAfterBout = false;

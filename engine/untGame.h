@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "rules/untHolders.h"
@@ -22,31 +23,42 @@
 #include "rules/untRulesState.h"
 
 #include "engine/untGameState.h"
+#include "engine/untMoveSources.h"
 
 inline constexpr std::uint8_t NoSeat = 255;
 
 // What brought the pending move record. Only the pointer moving starts a
 // rest: a card sliding under a pointer that stands still has not been rested
 // on, and a key chooses a card without touching the pointer's record.
-enum class TMoveSource : std::uint8_t {
+enum class TPointerCause : std::uint8_t {
     Pointer,  // the pointer moved to (MoveX, MoveY)
     Reread,   // the pointer stands still; the card under it is read again
     Key,      // a key chose MoveCardAt, a card of the hand
     Away,     // the pointer has left the window
 };
 
-// What the table window writes into the engine: the abort request and the
-// pending mouse records, in table coordinates.
+// The keys that act on the table, as a click on a spot would.
+enum class TTableKey : std::uint8_t {
+    PlayCard,  // Enter: the card framed now
+    Deck,      // Space: the deck's area
+    Table,     // Backspace: the top card of the table
+};
+
+// What the table window writes into the engine: the abort request, the
+// pending mouse records, in table coordinates, and the pending key.
 class TCardGame {
 public:
     bool Aborted = false;
     bool MovePending = false;
-    TMoveSource MoveSource = TMoveSource::Pointer;
+    TPointerCause MoveCause = TPointerCause::Pointer;
     std::int8_t MoveCardAt = -1;
     std::int32_t MoveX = 0, MoveY = 0;
     bool ClickPending = false;
     std::int8_t ClickCardAt = -1;
     std::int32_t ClickX = 0, ClickY = 0;
+    bool KeyPending = false;
+    TTableKey Key = TTableKey::PlayCard;
+    std::int8_t KeyCard = -1;
 
     virtual ~TCardGame() = default;
     // Runs games until the user stops or the game is aborted.
@@ -132,10 +144,10 @@ public:
     void TakeOrDiscard(int seat, bool take);
 
     // The human's mouse (untHumanMoves.cpp). A move of the pointer chooses
-    // the card under it and keeps the hover times; `source` tells a pointer
+    // the card under it and keeps the hover times; `cause` tells a pointer
     // that moved from one that stands still, a key's choice of a card and
     // the pointer gone. CheckHover returns whether a period fell due.
-    void HandleMouseMove(int card, int x, int y, TMoveSource source = TMoveSource::Pointer);
+    void HandleMouseMove(int card, int x, int y, TPointerCause cause = TPointerCause::Pointer);
     void HandleClick(int card, int x, int y);
     bool CheckHover();
     // What a click now with `card` under the mouse at (x, y) would do.
@@ -143,9 +155,10 @@ public:
     // Whether the card at this position of the human's hand may be played
     // now by the rules of the state (whoever's turn it is).
     bool HumanMayPlay(int position) const;
-    // Passes for the human when he is to lead or add a card and holds none;
-    // returns whether it did.
-    bool PassWithEmptyHand();
+    // A key of the table: Enter plays `card`, the card framed now, Space acts
+    // as a click on the deck and Backspace as one on the table's top card,
+    // each with the meaning that click has in the state.
+    void HandleKey(TTableKey key, int card);
     void ResortHuman();
     // After the options have been applied (ApplyOptions): the human's hand
     // takes the sort order and the status line the names, the window takes
@@ -162,15 +175,18 @@ public:
     // falls due; the same decision CheckHover makes once it is due.
     THoverCountdown HoverCountdown() const;
 
-    // A computer seat's turn; returns whether it was a computer's turn
-    // (untComputerTurn.cpp).
+    // A computer seat's turn, or a taker's, who decides nothing; returns
+    // whether it was one (untComputerTurn.cpp).
     bool ComputerStep();
-    // What the seat to act chooses at the players' own level or the
-    // beginner's, and at the searching level (untStrongTurn.cpp); and the
-    // move that makes the choice.
+    // The computer seat's move, as its level decides it (TComputerSource):
+    // what the seat to act chooses at the players' own level or the
+    // beginner's, and at the searching level (untStrongTurn.cpp).
+    std::optional<TMove> ComputerMove(int seat);
     TComputerChoice ComputerChoice(int seat) const;
     TComputerChoice StrongChoice(int seat);
-    void CarryOut(TComputerChoice choice);
+    // Checks a move by the rules and carries it out; a move the rules refuse
+    // is answered with the refusal's sound. Returns whether it was made.
+    bool MakeMove(const TMove& move);
     // Waits ComputerPause milliseconds after a computer's move, handling
     // window events meanwhile; an abort ends the wait at once.
     void PauseAfterComputerMove();
@@ -192,11 +208,19 @@ private:
     // One pass of the game loop; returns whether it handled anything
     // (untPlay.cpp, with the end of a game).
     bool LoopPass();
+    // Asks the seats whose turn it is for their moves and makes them: the
+    // human's chosen move and a pass for want of cards, then at most one
+    // computer move, after which the table pauses. Returns whether a move
+    // was made or refused.
+    bool TakeTurns();
     void GameOver();
     void AbortEnding();
-    // Makes the move a click means; `position` is the card's for PlayCard
-    // (untHumanMoves.cpp).
+    // Chooses the human's move a click means; `position` is the card's for
+    // PlayCard (untHumanMoves.cpp). The move is made at once, in the pass of
+    // the game loop that brought the click, the rest or the key
+    // (TakeHumanTurn), as the player expects.
     void PerformClick(TClick click, int position);
+    void TakeHumanTurn();
     // Frames the card when it is one of the hand that may be chosen, else
     // none; returns the cursor that says so.
     TCursor ChooseCard(int card);
@@ -235,6 +259,10 @@ extern TRulesState Position;
 // simulator's --seat1, --seat2); -1 plays the AILevel setting.
 extern std::array<std::int8_t, 3> SeatAILevels;
 int AILevelOf(int seat);
+// The source of each seat's moves when a tool sets one of its own; nullptr
+// gives the human at the window seat 0 and a computer the others (SourceOf).
+extern std::array<TMoveSource*, 3> SeatSources;
+TMoveSource& SourceOf(int seat);
 // How long the searching player thinks per decision (the simulator's
 // --think-ms and --iterations).
 extern TSearchBudget StrongBudget;
@@ -265,6 +293,11 @@ bool CanDefend(int seat, int position);
 // The rule of the state for a card (or, at -1, a pass or give-up) of the
 // seat: CanAttack, CanThrowIn or CanDefend; false in any other state.
 bool MayPlay(TGameState state, int seat, int position);
+
+// The move the seat makes with the card at the position of its hand (-1: a
+// pass, or a give-up while defending) in the rules state's phase; nullopt
+// for a position outside the hand.
+std::optional<TMove> HandMove(int seat, int position);
 
 // Copies what the seat may see into the computer players' view (the counts,
 // the table, its own hand and the rules' view of the bout), as before each of

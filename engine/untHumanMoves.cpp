@@ -151,15 +151,15 @@ void TDurak::ForgetHover()
     AreaSince = CardSince = SameCardSince = -1;
 }
 
-void TDurak::HandleMouseMove(int card, int x, int y, TMoveSource source)
+void TDurak::HandleMouseMove(int card, int x, int y, TPointerCause cause)
 {
-    if (source == TMoveSource::Away) {
+    if (cause == TPointerCause::Away) {
         // Nobody is at the mouse: nothing stays chosen, no rest goes on.
         Highlight(-1);
         ForgetHover();
         return;
     }
-    if (source == TMoveSource::Key) {
+    if (cause == TPointerCause::Key) {
         // The keys' choice replaces the card the pointer may rest on: a rest
         // would play another card than the one chosen. The pointer's area
         // and its cursor stay as they are.
@@ -177,7 +177,7 @@ void TDurak::HandleMouseMove(int card, int x, int y, TMoveSource source)
     if (AutoOnFly) {
         const std::int32_t t = NowSeconds();
         const std::int8_t under = static_cast<std::int8_t>(overCard ? card : -1);
-        if (source == TMoveSource::Reread) {
+        if (cause == TPointerCause::Reread) {
             // The pointer stands still: a card that slid under it, or away
             // from it, has not been rested on. Only a move of the pointer
             // starts a rest on a card.
@@ -233,6 +233,34 @@ void TDurak::HandleClick(int card, int x, int y)
     PerformClick(ClickAt(card, x, y), HumanPosition(card));
 }
 
+void TDurak::HandleKey(TTableKey key, int card)
+{
+    // A key acts as the player himself: the rest running meanwhile is used
+    // up, as by a click.
+    AreaSince = CardSince = SameCardSince = -1;
+    int position = -1, area = hNone;
+    bool overCard = false;
+    switch (key) {
+    case TTableKey::PlayCard:
+        position = HumanPosition(card);
+        if (position < 0)
+            return;
+        area = hHuman;
+        overCard = true;
+        break;
+    case TTableKey::Deck:
+        area = hDeck;
+        break;
+    case TTableKey::Table:
+        if (TableEmpty())
+            return;
+        area = hTable;
+        overCard = true;
+        break;
+    }
+    PerformClick(ClickMeaning(State, Attacker == hHuman, Defender == hHuman, position, area, overCard), position);
+}
+
 void TDurak::PerformClick(TClick click, int position)
 {
     switch (click) {
@@ -242,29 +270,30 @@ void TDurak::PerformClick(TClick click, int position)
         PlayEffect(efHodErr);
         return;
     case TClick::PlayCard:
-        if (State == gsAttack)
-            Attack(hHuman, position);
-        else if (State == gsThrowIn)
-            ThrowIn(hHuman, position);
-        else
-            Defend(hHuman, position);
-        return;
     case TClick::Pass:
-        if (State == gsAttack)
-            Attack(hHuman, -1);
-        else
-            ThrowIn(hHuman, -1);
-        return;
     case TClick::GiveUp:
-        Defend(hHuman, -1);
-        return;
+        // The card's move in the state (lead, throw-in or cover), or the
+        // pass or give-up.
+        if (const std::optional<TMove> move = HandMove(hHuman, click == TClick::PlayCard ? position : -1))
+            HumanAtWindow.Choose(*move);
+        break;
     case TClick::Take:
-        TakeOrDiscard(hHuman, true);
-        return;
     case TClick::Discard:
-        TakeOrDiscard(hHuman, false);
+        HumanAtWindow.Choose(TMove{hHuman, click == TClick::Take ? TMoveKind::Take : TMoveKind::Discard});
+        break;
+    }
+    TakeHumanTurn();
+}
+
+void TDurak::TakeHumanTurn()
+{
+    // Only while the person at the window plays seat 0 do his clicks count.
+    if (&SourceOf(hHuman) != &HumanAtWindow || Position.Turn().Seat != hHuman) {
+        HumanAtWindow.Forget();
         return;
     }
+    if (const std::optional<TMove> move = HumanAtWindow.NextMove(Position, Position.Turn()))
+        MakeMove(*move);
 }
 
 bool TDurak::CheckHover()
@@ -374,21 +403,6 @@ std::string HoverWord(TClick click, int card)
         break;
     }
     return {};
-}
-
-bool TDurak::PassWithEmptyHand()
-{
-    if (Attacker != hHuman || !Gamers[hHuman] || Gamers[hHuman]->Count > 0)
-        return false;
-    // Passing is the only move left: do it for him, as a thrower who runs out
-    // of cards passes by himself, instead of waiting for a click on the deck.
-    if (State == gsAttack && !TableEmpty())
-        Attack(hHuman, -1);
-    else if (State == gsThrowIn)
-        ThrowIn(hHuman, -1);
-    else
-        return false;
-    return true;
 }
 
 void TDurak::FollowOptions(const TOptionsChange& change)

@@ -57,7 +57,7 @@ bool TDurak::LoopPass()
         return true;
     bool handled = false;
     if (MovePending) {
-        HandleMouseMove(MoveCardAt, MoveX, MoveY, MoveSource);
+        HandleMouseMove(MoveCardAt, MoveX, MoveY, MoveCause);
         MovePending = false;
         handled = true;
     }
@@ -66,17 +66,45 @@ bool TDurak::LoopPass()
         ClickPending = false;
         handled = true;
     }
+    if (KeyPending) {
+        HandleKey(Key, KeyCard);
+        KeyPending = false;
+        handled = true;
+    }
     if (CheckHover())
         handled = true;
     if (Aborted)
         return true;
-    if (PassWithEmptyHand())
-        handled = true;
-    if (Aborted)
-        return true;
-    if (ComputerStep())
+    if (TakeTurns())
         handled = true;
     return handled;
+}
+
+bool TDurak::TakeTurns()
+{
+    bool moved = false;
+    while (!Aborted && State >= gsAttack && State <= gsTake) {
+        const TTurn turn = Position.Turn();
+        if (turn.Role == TRole::Take) {
+            // A seat that has given up takes the table without deciding
+            // anything; the table pauses as after a computer's move.
+            TakeOrDiscard(turn.Seat, true);
+            PauseAfterComputerMove();
+            return true;
+        }
+        TMoveSource& source = SourceOf(turn.Seat);
+        const std::optional<TMove> move = source.NextMove(Position, turn);
+        if (!move)
+            return moved;
+        moved = true;
+        if (!MakeMove(*move))
+            return true;
+        if (source.IsComputer()) {
+            PauseAfterComputerMove();
+            return true;
+        }
+    }
+    return moved;
 }
 
 void TDurak::GameOver()

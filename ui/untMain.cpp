@@ -805,12 +805,12 @@ void TCardTable::FormMouseMove(int x, int y)
         if (!PointerInside)
             return;
         // A move of the pointer not yet taken stays one.
-        if (!CardGame.MovePending || CardGame.MoveSource != TMoveSource::Pointer)
-            CardGame.MoveSource = TMoveSource::Reread;
+        if (!CardGame.MovePending || CardGame.MoveCause != TPointerCause::Pointer)
+            CardGame.MoveCause = TPointerCause::Reread;
     } else {
         CardGame.MoveX = x;
         CardGame.MoveY = y;
-        CardGame.MoveSource = TMoveSource::Pointer;
+        CardGame.MoveCause = TPointerCause::Pointer;
         ChosenByKeys = false;
     }
     // While the active card hops it keeps its place at rest under the mouse:
@@ -831,7 +831,7 @@ void TCardTable::FormMouseLeave()
     if (!GameRunning)
         return;
     ChosenByKeys = false;
-    CardGame.MoveSource = TMoveSource::Away;
+    CardGame.MoveCause = TPointerCause::Away;
     CardGame.MoveCardAt = -1;
     CardGame.MovePending = true;
 }

@@ -34,6 +34,7 @@
 class TTableArea;
 class TGameLogDlg;
 class THoverRing;
+enum class TTableKey : std::uint8_t;
 
 // The window also watches the games, to keep their log.
 class TCardTable : public QMainWindow, public TWindowOps, public TGameObserver {
@@ -247,8 +248,9 @@ private:
     // Puts the dashed frame where the keys' choice asks for it; returns
     // whether it moved.
     bool FollowKeyChoice();
-    // A click at a point of the table, in table coordinates.
-    void ClickTablePoint(const TPoint& at);
+    // Leaves a key for the engine, which chooses the move it means on the
+    // game loop, as it does a click's.
+    void PostKey(TTableKey key, int card = -1);
     QLabel* SeatLabel(int seat) const;
     void ScheduleIdle();
     void FormClose();

@@ -1,7 +1,8 @@
 // Playing from the keyboard. The keys go the mouse's way: ← and → choose a
 // card of the hand as the pointer does, and the engine frames it by the same
-// rules; Enter, Space and Backspace click where the player would click, with
-// the same rules, sounds and refusals. A key never stands for a rest of the
+// rules; Enter, Space and Backspace choose the move a click on the framed
+// card, the deck or the table's top card would, with the same rules, sounds
+// and refusals, without a point of the table to click at. A key never stands for a rest of the
 // mouse: only the pointer itself resting on a spot acts by resting.
 #include <QAction>
 #include <QMenu>
@@ -47,11 +48,6 @@ void TCardTable::CreateKeyActions()
     game->insertSeparator(actQuit);
 }
 
-void TCardTable::ClickTablePoint(const TPoint& at)
-{
-    FormMouseDown(at.X + TableRect.Left, at.Y + TableRect.Top);
-}
-
 void TCardTable::KeyChooseCard(int step)
 {
     if (!GameRunning || !Gamers[hHuman] || Gamers[hHuman]->Count == 0)
@@ -70,9 +66,16 @@ void TCardTable::PostKeyChoice()
 {
     // The pointer's own record stays as it was: its position is read again
     // once the pointer moves.
-    CardGame.MoveSource = TMoveSource::Key;
+    CardGame.MoveCause = TPointerCause::Key;
     CardGame.MoveCardAt = static_cast<std::int8_t>(ChosenCard);
     CardGame.MovePending = true;
+}
+
+void TCardTable::PostKey(TTableKey key, int card)
+{
+    CardGame.Key = key;
+    CardGame.KeyCard = static_cast<std::int8_t>(card);
+    CardGame.KeyPending = true;
 }
 
 void TCardTable::actPlayCardExecute()
@@ -85,20 +88,18 @@ void TCardTable::actPlayCardExecute()
     const TGamer& hand = *Gamers[hHuman];
     for (const int card : {static_cast<int>(ActiveCard), DashedCard})
         if (card >= 0 && hand.IndexOf(static_cast<TCard>(card)) >= 0)
-            return ClickTablePoint(VisiblePointOf(static_cast<TCard>(card)));
+            return PostKey(TTableKey::PlayCard, card);
 }
 
 void TCardTable::actDeckKeyExecute()
 {
-    if (!GameRunning || !Deck)
-        return;
     // The deck's area answers even when the deck is empty.
-    ClickTablePoint({(Deck->Area.Left + Deck->Area.Right) / 2, Deck->Area.Top + 2});
+    if (GameRunning)
+        PostKey(TTableKey::Deck);
 }
 
 void TCardTable::actTableKeyExecute()
 {
-    if (!GameRunning || !TableHolder || TableHolder->Count == 0)
-        return;
-    ClickTablePoint(VisiblePointOf(TableHolder->Cards[TableHolder->Count - 1]));
+    if (GameRunning && TableHolder && TableHolder->Count > 0)
+        PostKey(TTableKey::Table);
 }

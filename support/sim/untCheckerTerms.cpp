@@ -1,6 +1,8 @@
 // The words the rule checker's messages are made of, and its look-ups in the
-// engine's holders.
+// engine's holders and in its own rules state.
 #include "support/sim/untCheckerTerms.h"
+
+#include <bit>
 
 #include "base/untCodePage.h"
 
@@ -101,6 +103,51 @@ std::uint8_t HolderOf(TCard card)
         if (Holds(id, card))
             return id;
     return hNone;
+}
+
+std::uint8_t PlaceOf(const TRulesState& game, TCard card)
+{
+    const TCardSet bit = CardBit(card);
+    for (std::uint8_t seat = hHuman; seat <= hRight; ++seat)
+        if (game.Hands[seat] & bit)
+            return seat;
+    if (game.Discard & bit)
+        return hDiscard;
+    if (game.TableSet() & bit)
+        return hTable;
+    // Every card lies somewhere: the rest are in the deck.
+    return card < CardCount ? std::uint8_t{hDeck} : std::uint8_t{hNone};
+}
+
+std::array<std::uint8_t, CardCount> PlacesOf(const TRulesState& game)
+{
+    std::array<std::uint8_t, CardCount> where{};
+    TCardSet placed = 0;
+    const auto place = [&](TCardSet set, std::uint8_t id) {
+        placed |= set;
+        for (; set; set &= set - 1)
+            where[std::countr_zero(set)] = id;
+    };
+    for (std::uint8_t seat = hHuman; seat <= hRight; ++seat)
+        place(game.Hands[seat], seat);
+    place(game.Discard, hDiscard);
+    place(game.TableSet(), hTable);
+    place(WholeDeck & ~placed, hDeck);
+    return where;
+}
+
+std::array<TCardSet, 6> HoldersOf(const TRulesState& game)
+{
+    std::array<TCardSet, 6> sets{game.Hands[hHuman], game.Hands[hLeft], game.Hands[hRight], 0, game.Discard,
+                                 game.TableSet()};
+    sets[hDeck] = WholeDeck & ~(sets[hHuman] | sets[hLeft] | sets[hRight] | sets[hDiscard] | sets[hTable]);
+    return sets;
+}
+
+TGameState StateOfPhase(TPhase phase)
+{
+    static constexpr std::array<TGameState, 6> States{gsAttack, gsDefend, gsThrowIn, gsDecide, gsTake, gsOver};
+    return States[static_cast<int>(phase)];
 }
 
 TMoveKind CardMoveOf(TGameState from, TGameState to)

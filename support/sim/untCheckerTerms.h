@@ -1,5 +1,6 @@
 // What the two files of the rule checker share: the words its messages are
-// made of, and its look-ups in the engine's holders.
+// made of, and its look-ups in the engine's holders and in its own rules
+// state.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "engine/untGame.h"
 #include "rules/untHolders.h"
 #include "rules/untMove.h"
+#include "rules/untRulesState.h"
 
 // The card as a player reads it: suit symbol and rank ("♦10", "♠Т").
 std::string CardText(TCard card);
@@ -32,6 +34,14 @@ const TCardHolder* HolderById(std::uint8_t id);
 bool Holds(std::uint8_t id, TCard card);
 // Which engine holder holds the card now, hNone for none.
 std::uint8_t HolderOf(TCard card);
+// Where the rules state holds the card (a seat, the deck, the discard pile
+// or the table), for one card and for all of them.
+std::uint8_t PlaceOf(const TRulesState& game, TCard card);
+std::array<std::uint8_t, CardCount> PlacesOf(const TRulesState& game);
+// The cards of each holder, by holder id.
+std::array<TCardSet, 6> HoldersOf(const TRulesState& game);
+// The engine's state that shows the rules state's phase.
+TGameState StateOfPhase(TPhase phase);
 // The move a change of state stands for when it moves one card from a hand:
 // a lead, a cover or a throw-in; Pass (which moves none) for the others.
 TMoveKind CardMoveOf(TGameState from, TGameState to);

@@ -1,6 +1,6 @@
 // The rule checker's view of the states the engine shows: the snapshot of
-// where every card lies, the cross-check of the cards moved since the last
-// state with the moves recorded, the change of state those moves stand for,
+// where every card lies, the cross-check of it with the checker's rules
+// state, the change of state the records since the last state stand for,
 // the deal, the opening of each bout and the end of the game. Each move is
 // judged as it is made in untMoveChecks.cpp.
 #include "support/sim/untGameChecker.h"
@@ -14,17 +14,21 @@
 #include "base/untOptions.h"
 #include "support/sim/untCheckerTerms.h"
 
-std::uint8_t NextSeatWithCards(int seat, const std::array<std::int32_t, 6>& counts)
+namespace {
+
+// What the rules state deals, as the records the engine makes of its deal:
+// each seat's cards in turn, the top card of the deck first.
+auto RecordsOfDeal(const TRulesState& rules, std::vector<TMove>& due)
 {
-    if (seat < 0 || seat > 2)
-        seat = 2;
-    for (int step = 1; step < 3; ++step) {
-        const int next = (seat + step) % 3;
-        if (counts[next] > 0)
-            return static_cast<std::uint8_t>(next);
-    }
-    return NoSeat;
+    return [&rules, &due](int seat, int cards) {
+        // The state has already taken the cards: they lie just above the
+        // deck's new top.
+        for (int i = cards - 1; i >= 0; --i)
+            due.push_back(TMove{static_cast<std::uint8_t>(seat), TMoveKind::Refill, rules.Deck[rules.DeckCount + i]});
+    };
 }
+
+}  // namespace
 
 bool TGameChecker::Fail(std::string text)
 {
@@ -44,11 +48,10 @@ bool TGameChecker::StateShown()
         Shuffled = false;
         LoserBefore = Loser;
         FirstBout = true;
-        GaveUpHolding = ThrownIn = 0;
-        Passed.fill(false);
         Records.clear();
+        Due.clear();
+        DueNext = 0;
         Tracking = false;
-        DealPlanSize = DealNext = 0;
         Last.State = state;
         return true;
     }
@@ -72,16 +75,19 @@ bool TGameChecker::StateShown()
             return Fail("after the shuffle the state is " + GameStateName(state) + ", not the deal");
         if (Now.Counts[hDeck] != CardCount)
             return Fail("after the shuffle the deck holds " + std::to_string(Now.Counts[hDeck]) + " cards");
-        const std::uint8_t trump = CardSuit(Now.DeckCards[0]);
+        const std::uint8_t trump = CardSuit(DeckAtStart[0]);
         if (TrumpSuit != trump)
             return Fail("the trump suit is " + std::to_string(TrumpSuit) + " but the bottom card is " +
-                        CardName(Now.DeckCards[0]));
+                        CardName(DeckAtStart[0]));
         if (const auto* table = dynamic_cast<const THeadlessTable*>(CardTable); table && table->Trump != trump)
             return Fail("the window shows trump suit " + std::to_string(table->Trump) + ", not " +
                         std::to_string(trump));
+        // The checker plays the game from the deck it sees, by the hand
+        // size the engine was set to fill the hands up to.
+        Rules = NewRulesState(DeckAtStart, std::clamp(mGamerCard, 0, CardCount));
         Tracking = true;
         StateAccepted();
-        return PlanDeal();
+        return PlanOpeningDeal();
     }
 
     if (!Enabled || CardGame.Aborted || !Tracking) {
@@ -90,21 +96,22 @@ bool TGameChecker::StateShown()
         Last.State = state;
         return true;
     }
-    if (!TakeSnapshot() || !CheckPlacesAndOrder() || !CheckTable(state) || !CheckRecordsMatch() ||
-        !CheckTransition())
+    if (!TakeSnapshot() || !CheckPlacesAndOrder() || !CheckTable(state) || !CheckDueDone() ||
+        !CheckRecordsMatch() || !CheckTransition())
         return false;
     StateAccepted();
-    return state != gsDealing || PlanDeal();
+    // The refill after a bout: the last bout's leader first, its defender last.
+    if (state == gsDealing)
+        Rules.Refill(RecordsOfDeal(Rules, Due));
+    return true;
 }
 
 void TGameChecker::StateAccepted()
 {
     Last = Now;
-    Model = Now;
     Records.clear();
-    // Once the bout is decided the passes of its attack no longer count.
-    if (Now.State == gsDecide || Now.State == gsTake)
-        Passed.fill(false);
+    Due.clear();
+    DueNext = 0;
 }
 
 bool TGameChecker::TakeSnapshot()
@@ -112,6 +119,7 @@ bool TGameChecker::TakeSnapshot()
     const std::array<const TCardHolder*, 6> holders{Gamers[0].get(), Gamers[1].get(), Gamers[2].get(),
                                                     Deck.get(),      Discard.get(),   TableHolder.get()};
     Now.Where.fill(hNone);
+    Now.Sets.fill(0);
     for (std::uint8_t id = 0; id < holders.size(); ++id) {
         const TCardHolder* holder = holders[id];
         if (!holder)
@@ -129,12 +137,12 @@ bool TGameChecker::TakeSnapshot()
                 return Fail(CardName(card) + " lies both in " + HolderName(Now.Where[card]) + " and in " +
                             HolderName(id));
             Now.Where[card] = id;
+            Now.Sets[id] |= CardBit(card);
         }
     }
     for (int card = 0; card < CardCount; ++card)
         if (Now.Where[card] == hNone)
             return Fail(CardName(static_cast<TCard>(card)) + " lies in no holder");
-    Now.DeckCards = Deck->Cards;
     Now.TableCards = TableHolder->Cards;
     Now.State = CardGame.State;
     Now.Leader = Leader;
@@ -202,21 +210,56 @@ bool TGameChecker::CheckTable(TGameState state)
     return true;
 }
 
+bool TGameChecker::CheckDueDone()
+{
+    if (DueNext == Due.size())
+        return true;
+    const TMove& due = Due[DueNext];
+    switch (due.Kind) {
+    case TMoveKind::Refill:
+        return Fail("the deal moved " + std::to_string(DueNext) + " cards where " + std::to_string(Due.size()) +
+                    " were due");
+    case TMoveKind::Take:
+    case TMoveKind::Discard:
+        // The first card of the table came with the defender's decision.
+        return Fail("the end of the bout moved " + std::to_string(DueNext + 1) + " of the " +
+                    std::to_string(Due.size() + 1) + " cards of the table");
+    default:
+        return Fail("the state went from " + GameStateName(Last.State) + " to " + GameStateName(Now.State) +
+                    " without " + Named(due) + ", the pass of a thrower whose throw-in emptied its hand");
+    }
+}
+
 bool TGameChecker::CheckRecordsMatch()
 {
-    // Model is where the records put the cards, Now where they are. A card
-    // that lies elsewhere than Model says was either moved without a record
-    // (Model still has it where it lay) or did not stay where its record put
-    // it.
+    // The rules state has the cards where the records put them, Now where
+    // they are. A card that lies elsewhere than the rules state says was
+    // either moved without a record (the state still has it where it lay)
+    // or did not stay where its record put it. Every state is checked, so
+    // the common case compares the holders whole; the cards are looked at
+    // one by one only in a failure.
+    if (HoldersOf(Rules) != Now.Sets)
+        return ReportMisplaced();
+    // Every card of the table lies there in both, so the counts agree.
+    for (std::int32_t i = 0; i < Now.Counts[hTable]; ++i)
+        if (Now.TableCards[i] != Rules.Table[i])
+            return Fail("the table holds " + CardName(Now.TableCards[i]) + " at position " + std::to_string(i) +
+                        " where the moves recorded put " + CardName(Rules.Table[i]));
+    return true;
+}
+
+bool TGameChecker::ReportMisplaced()
+{
+    const std::array<std::uint8_t, CardCount> ruled = PlacesOf(Rules);
     std::string unrecorded;
     int unrecordedCount = 0;
     TCard lone = NoCard;
     TCard misplaced = NoCard;
     for (int c = 0; c < CardCount; ++c) {
         const auto card = static_cast<TCard>(c);
-        if (Model.Where[card] == Now.Where[card])
+        if (ruled[card] == Now.Where[card])
             continue;
-        if (Model.Where[card] == Last.Where[card]) {
+        if (ruled[card] == Last.Where[card]) {
             unrecorded += (unrecordedCount++ ? ", " : "") + CardName(card) + " from " + HolderName(Last.Where[card]) +
                           " to " + HolderName(Now.Where[card]);
             lone = card;
@@ -232,8 +275,8 @@ bool TGameChecker::CheckRecordsMatch()
         const TMoveKind kind = CardMoveOf(from, to);
         if (unrecordedCount == 1 && Records.empty() && kind != TMoveKind::Pass && IsSeat(Last.Where[lone])) {
             const TMove move{Last.Where[lone], kind, lone};
-            if (const std::string broken = MoveBreaks(move); !broken.empty())
-                return Fail("unrecorded move " + Named(move) + " in " + GameStateName(from) + ": " + broken);
+            if (const std::string refused = Refusal(move); !refused.empty())
+                return Fail("unrecorded move " + Named(move) + " in " + GameStateName(from) + ": " + refused);
         }
         std::string what;
         switch (kind) {
@@ -261,242 +304,173 @@ bool TGameChecker::CheckRecordsMatch()
         const auto record = std::find_if(Records.rbegin(), Records.rend(),
                                          [&](const TMove& m) { return m.Card == misplaced; });
         return Fail((record == Records.rend() ? std::string("a move") : Named(*record)) + " put " +
-                    CardName(misplaced) + " in " + HolderName(Model.Where[misplaced]) + ", but at " +
+                    CardName(misplaced) + " in " + HolderName(ruled[misplaced]) + ", but at " +
                     GameStateName(to) + " it lies in " + HolderName(Now.Where[misplaced]));
     }
-    for (std::int32_t i = 0; i < Now.Counts[hTable]; ++i)
-        if (Now.TableCards[i] != Model.TableCards[i])
-            return Fail("the table holds " + CardName(Now.TableCards[i]) + " at position " + std::to_string(i) +
-                        " where the moves recorded put " + CardName(Model.TableCards[i]));
-    return true;
+    return Fail("the holders differ from the rules state's, though every card lies where it put it");
 }
 
-bool TGameChecker::CheckRecordKinds(std::initializer_list<TMoveKind> kinds, const char* what)
+std::string TGameChecker::RecordsText() const
 {
-    bool same = Records.size() == kinds.size();
-    for (std::size_t i = 0; same && i < kinds.size(); ++i)
-        same = Records[i].Kind == kinds.begin()[i];
-    if (same)
-        return true;
     std::string made;
     for (const TMove& move : Records)
         made += (made.empty() ? "" : ", ") + Named(move);
+    return made.empty() ? std::string("no move") : made;
+}
+
+bool TGameChecker::CheckDecision(std::initializer_list<TMoveKind> kinds, const char* what)
+{
+    // Each record has been judged as it came, the ones that follow from a
+    // decision included: what is left is whether the decision is one the
+    // change of the engine's state stands for.
+    const bool none = kinds.size() == 0;
+    const bool same = none ? Records.empty()
+                           : !Records.empty() && std::find(kinds.begin(), kinds.end(), Records[0].Kind) != kinds.end();
+    if (same)
+        return true;
     return Fail("the state went from " + GameStateName(Last.State) + " to " + GameStateName(Now.State) + " after " +
-                (made.empty() ? std::string("no move") : made) + ", not after " + what);
+                RecordsText() + ", not after " + what);
 }
 
 bool TGameChecker::CheckTransition()
 {
     const TGameState from = Last.State;
     const TGameState to = Now.State;
-    if (from == gsDealing && to == gsNewBout) {
-        if (DealNext != DealPlanSize)
-            return Fail("the deal moved " + std::to_string(DealNext) + " cards where " +
-                        std::to_string(DealPlanSize) + " were due");
-        return true;
-    }
+    if (from == gsDealing && to == gsNewBout)
+        return true;  // every card due has been dealt (CheckDueDone)
     if ((from == gsDecide || from == gsTake) && to == gsDealing)
         return CheckBoutEnd();
-    if (from == gsAttack && to == gsDefend) {
-        if (!CheckRecordKinds({TMoveKind::Lead}, "a lead"))
-            return false;
-        if (Now.Attacker != Last.Attacker || Now.Defender != Last.Defender)
-            return Fail("an attack changed the attacker or the defender");
-        return true;
-    }
+    if (from == gsAttack && to == gsDefend)
+        return CheckDecision({TMoveKind::Lead}, "a lead") && CheckFollowsRules();
     if (from == gsDefend && (to == gsAttack || to == gsDecide))
-        return CheckRecordKinds({TMoveKind::Cover}, "a cover") && CheckCover();
+        return CheckDecision({TMoveKind::Cover}, "a cover") && CheckFollowsRules();
     if (from == gsDefend && (to == gsThrowIn || to == gsTake))
-        return CheckRecordKinds({TMoveKind::GiveUp}, "giving up") && CheckGiveUp();
+        return CheckDecision({TMoveKind::GiveUp}, "giving up") && CheckFollowsRules();
     if (from == gsAttack && (to == gsAttack || to == gsDecide))
-        return CheckRecordKinds({TMoveKind::Pass}, "a pass") && CheckNextAttacker("passed", gsAttack, gsDecide);
+        return CheckDecision({TMoveKind::Pass}, "a pass") && CheckFollowsRules();
     if (from == gsThrowIn && (to == gsThrowIn || to == gsTake))
-        return CheckThrowIn();
-    if (from == gsNewBout && to == gsAttack)
-        return CheckRecordKinds({}, "opening the bout") && CheckBoutStart();
-    if (from == gsNewBout && to == gsOver)
-        return CheckRecordKinds({}, "ending the game") && CheckGameOver();
+        return CheckDecision({TMoveKind::ThrowIn, TMoveKind::Pass}, "a throw-in or a pass") && CheckFollowsRules();
+    if (from == gsNewBout && to == gsAttack) {
+        if (!CheckDecision({}, "opening the bout"))
+            return false;
+        OpenBout();
+        return CheckBoutStart();
+    }
+    if (from == gsNewBout && to == gsOver) {
+        if (!CheckDecision({}, "ending the game"))
+            return false;
+        OpenBout();
+        return CheckGameOver();
+    }
     if (from == gsOver && to == gsOver)
-        return CheckRecordKinds({}, "the end of the game");
+        return CheckDecision({}, "the end of the game");
     return Fail("the state went from " + GameStateName(from) + " to " + GameStateName(to));
 }
 
-bool TGameChecker::CheckNextAttacker(const char* verb, TGameState goOn, TGameState done)
+bool TGameChecker::CheckFollowsRules()
 {
-    // The seat order picks who adds next from the passes so far.
-    const TSeatsView seats = Seats(Now);
-    const int next = AllPassed(seats) ? -1 : NextThrower(seats, Last.Attacker);
-    if (next < 0) {
-        if (Now.State != done)
-            return Fail("after " + SeatName(Last.Attacker) + " " + verb + " no seat may add a card, but the state is " +
-                        GameStateName(Now.State) + " with " + SeatName(Now.Attacker) + " to play");
-    } else if (Now.State != goOn || Now.Attacker != next) {
-        return Fail("after " + SeatName(Last.Attacker) + " " + verb + ", " + SeatName(Now.Attacker) + " is to play in " +
-                    GameStateName(Now.State) + ", not " + SeatName(static_cast<std::uint8_t>(next)));
-    }
-    if (Now.Defender != Last.Defender)
-        return Fail("after " + SeatName(Last.Attacker) + " " + verb + " the defender changed");
+    // The engine's state and seats after the records are the rules state's.
+    const TGameState state = StateOfPhase(Rules.State);
+    const TTurn turn = Rules.Turn();
+    const std::uint8_t toPlay = Now.State == gsAttack || Now.State == gsThrowIn ? Now.Attacker : Now.Defender;
+    // The records are named only in a failure: the check runs at every state.
+    const auto after = [this] { return "after " + RecordsText(); };
+    if (Now.State != state)
+        return Fail(after() + " the state is " + GameStateName(Now.State) + " with " + SeatName(toPlay) +
+                    " to play, not " + GameStateName(state) + " with " + SeatName(turn.Seat));
+    if (toPlay != turn.Seat)
+        return Fail(after() + ", " + SeatName(toPlay) + " is to play in " + GameStateName(Now.State) + ", not " +
+                    SeatName(turn.Seat));
+    if (Now.Attacker != Rules.Attacker || Now.Defender != Rules.Defender || Now.Leader != Rules.Leader)
+        return Fail(after() + " " + SeatName(Now.Attacker) + " attacks " + SeatName(Now.Defender) +
+                    " in the bout led by " + SeatName(Now.Leader) + ", not " + SeatName(Rules.Attacker) + " " +
+                    SeatName(Rules.Defender) + " in the bout led by " + SeatName(Rules.Leader));
+    if (state == gsThrowIn && Now.ThrowInLeft != Rules.ThrowInLeft)
+        return Fail(after() + " " + std::to_string(Now.ThrowInLeft) + " more cards may be thrown in, not " +
+                    std::to_string(Rules.ThrowInLeft));
     return true;
 }
 
 bool TGameChecker::CheckBoutEnd()
 {
-    const std::int32_t n = Last.Counts[hTable];
-    if (static_cast<std::int32_t>(Records.size()) != n || Now.Counts[hTable] != 0)
-        return Fail("the end of the bout moved " + std::to_string(Records.size()) + " of the " + std::to_string(n) +
+    // The defender's decision has cleared the table of the rules state, and
+    // CheckDueDone has seen every card of it recorded.
+    if (Records.empty())
+        return Fail("the end of the bout moved 0 of the " + std::to_string(Last.Counts[hTable]) +
                     " cards of the table");
-    const bool took = n > 0 && Records.front().Kind == TMoveKind::Take;
-    if (!took && Last.State == gsTake)
-        return Fail("the defender who gave up did not take the table");
-    if (Took != took)
+    if (Took != Rules.Took)
         return Fail("Took says " + std::to_string(Took) + " after the table went to " +
-                    (took ? std::string("the defender") : std::string("the discard pile")));
-    BoutLeader = Last.Leader;
-    BoutDefender = Last.Defender;
-    BoutTook = took;
+                    (Rules.Took ? std::string("the defender") : std::string("the discard pile")));
     return true;
 }
 
-bool TGameChecker::CheckCover()
+bool TGameChecker::PlanOpeningDeal()
 {
-    const bool goOn = AttackGoesOn(Bout(Now));
-    if ((Now.State == gsAttack) != goOn)
-        return Fail("after a cover with " + std::to_string(Now.Counts[hTable]) + " cards on the table and " +
-                    std::to_string(Now.Counts[Last.Defender]) + " in the defender's hand the state is " +
-                    GameStateName(Now.State));
-    if (Now.Attacker != Last.Attacker || Now.Defender != Last.Defender)
-        return Fail("a cover changed the attacker or the defender");
+    // The opening deal starts at the seat after the last loser, in portions.
+    const int leader = LoserBefore == NoSeat || LoserBefore + 1 > 2 ? 0 : LoserBefore + 1;
+    if (Now.Leader != leader)
+        return Fail("the opening deal starts at seat " + std::to_string(Now.Leader) + ", not at seat " +
+                    std::to_string(leader));
+    Rules.Deal(leader, hNone, ZaRazStart, RecordsOfDeal(Rules, Due));
     return true;
 }
 
-bool TGameChecker::CheckGiveUp()
+void TGameChecker::OpenBout()
 {
-    const std::int32_t holding = Now.Counts[Last.Defender];
-    if (Now.ThrowInLeft != ThrowInAllowance(holding) || (Now.State == gsThrowIn) != (Now.ThrowInLeft > 0))
-        return Fail("a defender giving up with " + std::to_string(holding) + " cards allows " +
-                    std::to_string(Now.ThrowInLeft) + " throw-ins in " + GameStateName(Now.State));
-    if (Now.Attacker != Last.Attacker || Now.Defender != Last.Defender)
-        return Fail("giving up changed the attacker or the defender");
-    return true;
+    if (FirstBout) {
+        FirstBout = false;
+        Rules.Open(FirstLeader());
+    } else {
+        Rules.NextBout();
+    }
 }
 
-bool TGameChecker::CheckThrowIn()
+int TGameChecker::FirstLeader() const
 {
-    if (Records.size() == 1 && Records[0].Kind == TMoveKind::Pass)
-        return CheckNextAttacker("stopped throwing in", gsThrowIn, gsTake);
-    // A throw-in, and the pass of a thrower whose hand it emptied.
-    if (Records.empty() || Records[0].Kind != TMoveKind::ThrowIn)
-        return CheckRecordKinds({TMoveKind::ThrowIn}, "a throw-in or a pass");
-    const bool passed = Records.size() == 2;
-    if (!passed && !CheckRecordKinds({TMoveKind::ThrowIn}, "a throw-in"))
-        return false;
-    if (passed && !CheckRecordKinds({TMoveKind::ThrowIn, TMoveKind::Pass}, "a throw-in and a pass"))
-        return false;
-    if (Now.ThrowInLeft != Last.ThrowInLeft - 1)
-        return Fail("a throw-in left ThrowInLeft at " + std::to_string(Now.ThrowInLeft) + " from " +
-                    std::to_string(Last.ThrowInLeft));
-    if (Now.ThrowInLeft <= 0) {
-        if (Now.State != gsTake)
-            return Fail("no more throw-ins are allowed but the state is " + GameStateName(Now.State));
-        return true;
+    if (LoserBefore != NoSeat) {
+        // The seat after the loser that holds cards; when nobody else does,
+        // the seat after the loser all the same, and the game ends at once.
+        const int next = NextPlayer(Rules.Seats(), LoserBefore);
+        return next >= 0 ? next : (LoserBefore + 1) % 3;
     }
-    if (passed)
-        return CheckNextAttacker("stopped throwing in", gsThrowIn, gsTake);
-    if (Now.State != gsThrowIn || Now.Attacker != Last.Attacker || Now.Counts[Last.Attacker] == 0)
-        return Fail("after the throw-in of " + SeatName(Last.Attacker) + " holding " +
-                    std::to_string(Now.Counts[Last.Attacker]) + " cards, " + SeatName(Now.Attacker) +
-                    " is to play in " + GameStateName(Now.State));
-    return true;
-}
-
-bool TGameChecker::PlanDeal()
-{
-    // The deal the rules ask for: from the top of the deck, the leader first
-    // and the defender last, in portions, each hand up to mGamerCard.
-    DealPlanSize = DealNext = 0;
-    const bool opening = Bouts == 0 && FirstBout;
-    if (opening) {
-        const int leader = LoserBefore == NoSeat || LoserBefore + 1 > 2 ? 0 : LoserBefore + 1;
-        if (Now.Leader != leader)
-            return Fail("the opening deal starts at seat " + std::to_string(Now.Leader) + ", not at seat " +
-                        std::to_string(leader));
+    // The lowest trump in a hand leads; with none in any hand the leader is
+    // drawn at random, and any seat will do.
+    for (int rank = 0; rank < 9; ++rank) {
+        const TCardSet trump = CardBit(static_cast<TCard>(Rules.Trump * 9 + rank));
+        for (int seat = 0; seat < 3; ++seat)
+            if (Rules.Hands[seat] & trump)
+                return seat;
     }
-    std::array<int, 3> order{};
-    int seats = 0;
-    const int first = Now.Leader == NoSeat ? 0 : Now.Leader;
-    order[seats++] = first;
-    for (int step = 1; step < 3; ++step) {
-        const int seat = (first + step) % 3;
-        if (seat != Now.Defender)
-            order[seats++] = seat;
-    }
-    if (Now.Defender != NoSeat && Now.Defender != first)
-        order[seats++] = Now.Defender;
-    const int portion = std::max(1, opening ? ZaRazStart : mGamerCard);
-
-    std::array<std::int32_t, 3> counts{Now.Counts[0], Now.Counts[1], Now.Counts[2]};
-    std::int32_t top = Now.Counts[hDeck];
-    for (int next = 0; top > 0; next = (next + 1) % seats) {
-        if (std::all_of(counts.begin(), counts.end(), [](std::int32_t c) { return c >= mGamerCard; }))
-            break;
-        const int seat = order[next];
-        for (int l = 1; l <= portion && counts[seat] < mGamerCard && top > 0; ++l) {
-            DealPlan[DealPlanSize++] = TMove{static_cast<std::uint8_t>(seat), TMoveKind::Refill, Now.DeckCards[--top]};
-            ++counts[seat];
-        }
-    }
-    return true;
+    return IsSeat(Now.Leader) ? Now.Leader : 0;
 }
 
 bool TGameChecker::CheckBoutStart()
 {
     if (Loser != NoSeat)
         return Fail("a bout opens while Loser is " + std::to_string(Loser));
-    std::uint8_t leader = NoSeat;
-    if (!FirstBout) {
-        leader = NextSeatWithCards(BoutTook ? BoutDefender : BoutLeader, Now.Counts);
-    } else if (LoserBefore != NoSeat) {
-        leader = NextSeatWithCards(LoserBefore, Now.Counts);
-    } else {
-        // The lowest trump in a hand leads; with none in any hand the leader
-        // is drawn at random, and any seat will do.
-        const std::uint8_t trump = CardSuit(DeckAtStart[0]);
-        for (int rank = 0; rank < 9 && leader == NoSeat; ++rank) {
-            const std::uint8_t where = Now.Where[trump * 9 + rank];
-            if (IsSeat(where))
-                leader = where;
-        }
-        if (leader == NoSeat)
-            leader = Now.Leader;
-    }
-    FirstBout = false;
-    if (Now.Leader != leader || Now.Attacker != leader)
+    if (Rules.Over())
+        return Fail("a bout opens though the game is over: " +
+                    (Rules.Loser == hNone ? std::string("no seat") : SeatName(Rules.Loser)) + " holds cards");
+    if (Now.Leader != Rules.Leader || Now.Attacker != Rules.Leader)
         return Fail("seat " + std::to_string(Now.Attacker) + " opens the bout (leader " +
-                    std::to_string(Now.Leader) + "), not seat " + std::to_string(leader));
-    const std::uint8_t defender = NextSeatWithCards(leader, Now.Counts);
-    if (Now.Defender != defender || Now.Counts[leader] == 0)
-        return Fail("seat " + std::to_string(Now.Defender) + " defends against seat " + std::to_string(leader) +
-                    ", not seat " + std::to_string(defender));
+                    std::to_string(Now.Leader) + "), not seat " + std::to_string(Rules.Leader));
+    if (Now.Defender != Rules.Defender)
+        return Fail("seat " + std::to_string(Now.Defender) + " defends against seat " +
+                    std::to_string(Rules.Leader) + ", not seat " + std::to_string(Rules.Defender));
     return true;
 }
 
 bool TGameChecker::CheckGameOver()
 {
-    int holding = 0;
-    std::uint8_t holder = NoSeat;
-    for (std::uint8_t seat = 0; seat < 3; ++seat) {
-        if (Now.Counts[seat] > 0) {
-            ++holding;
-            holder = seat;
-        }
-    }
-    if (holding > 1)
+    if (!Rules.Over()) {
+        int holding = 0;
+        for (int seat = 0; seat < 3; ++seat)
+            holding += Rules.Count(seat) > 0;
         return Fail("the game ended while " + std::to_string(holding) + " seats hold cards");
-    if (Loser != holder)
+    }
+    if (Loser != Rules.Loser)
         return Fail("the game ended with Loser " + std::to_string(Loser) + " while " +
-                    (holder == NoSeat ? std::string("no seat") : "seat " + std::to_string(holder)) +
+                    (Rules.Loser == hNone ? std::string("no seat") : "seat " + std::to_string(Rules.Loser)) +
                     " holds cards");
-    if (Now.Counts[hDeck] > 0 && mGamerCard > 0)
-        return Fail("the game ended with " + std::to_string(Now.Counts[hDeck]) + " cards in the deck");
     return true;
 }

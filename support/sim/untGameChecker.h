@@ -1,21 +1,25 @@
 // Watches a game move by move and checks that the engine keeps the rules.
 //
-// The engine hands over a record of every move it makes (TWindowOps::
-// MoveMade). Each record is checked against the game as the checker knows
-// it: the seat whose turn it is makes a move its state allows, a played card
-// is one the rules let it play (the pure rules of rules/untRules), the table
-// is taken by the defender or sent to the discard pile whole and only once
-// it is covered, refills come from the top of the deck in the order of the
-// deal. Then the checker looks whether the card went where the record says.
+// The checker plays the game itself, on a rules state of its own
+// (rules/untRulesState) that starts from the deck it sees after the shuffle
+// and follows the records the engine hands over (TWindowOps::MoveMade). A
+// decision of a seat stands when that state says it is legal, and is then
+// carried out there. The records that follow from a decision are compared
+// with what the state did: the cards of the table after the first one at
+// the end of a bout, the pass of a thrower whose throw-in emptied its hand,
+// and the cards of the deal, in the state's order. The engine plays on a
+// rules state too; the checker never looks at it, so that it stays an
+// independent judge of what the engine does. Then the checker looks whether
+// the card went where the record says.
 //
 // Every state the engine shows (see TSimTable) is a cross-check: the holders
 // are read in full, every card must lie in exactly one of them, the painting
-// order must be a permutation, and the cards that changed holders since the
-// last state must be exactly the cards the records moved, so that a move made
-// without a record, or a record without a move, cannot pass. The change of
-// state must be the one those records stand for: the right seat attacks next,
-// each bout is led by the right seat, a thrown-in card reaches the defender,
-// and a game ends only when at most one seat holds cards.
+// order must be a permutation, and every card must lie where the checker's
+// state holds it, so that a move made without a record, or a record without
+// a move, cannot pass. The engine's state and seats must be the ones the
+// checker's state is in after the records: the right seat is to play in the
+// right state, each bout is led by the right seat, and a game ends only when
+// the rules end it.
 #pragma once
 
 #include <array>
@@ -26,7 +30,7 @@
 
 #include "engine/untGame.h"
 #include "rules/untMove.h"
-#include "rules/untRules.h"
+#include "rules/untRulesState.h"
 #include "base/untTypes.h"
 #include "support/sim/untCheckerTerms.h"
 
@@ -54,72 +58,64 @@ public:
     std::uint8_t LoserBefore = 255;
 
 private:
-    // Where every card lies (holder id), and what the rules look at.
+    // Where every card lies (holder id) in the engine's holders, and the
+    // engine's state and seats.
     struct TSnapshot {
         std::array<std::uint8_t, CardCount> Where{};
+        std::array<TCardSet, 6> Sets{};  // the cards of each holder
         std::array<std::int32_t, 6> Counts{};
-        std::array<TCard, CardCount> DeckCards{};
         std::array<TCard, CardCount> TableCards{};
         TGameState State = gsNewGame;
         std::uint8_t Leader = 255, Attacker = 255, Defender = 255;
         std::int32_t ThrowInLeft = 0;
     };
-    // The holders at the last state shown; the same with the moves recorded
-    // since then played on it; the holders at the state being shown.
+    // The engine at the last state shown, and at the state being shown.
     TSnapshot Last;
-    TSnapshot Model;
     TSnapshot Now;
+    // The game as the rules play it from the deal and the records heard.
+    TRulesState Rules;
     // The moves recorded since the last state shown.
     std::vector<TMove> Records;
-    // Whether Last and Model follow the game: from the first state after the
+    // The records the rules state's last step owes, in order, and how many
+    // of them have come.
+    std::vector<TMove> Due;
+    std::size_t DueNext = 0;
+    // Whether Last and Rules follow the game: from the first state after the
     // shuffle until the game is aborted or a new one set up.
     bool Tracking = false;
-
-    // Seats that have passed since the last attack card, as the seat order
-    // counts them when it picks the next seat to add a card.
-    std::array<bool, 3> Passed{};
-    // The bout in progress: how many cards the defender held when it gave
-    // up, and how many were thrown in since.
-    std::int32_t GaveUpHolding = 0;
-    std::int32_t ThrownIn = 0;
-    // The bout before: its leader and defender, and whether the defender took.
-    std::uint8_t BoutLeader = 255, BoutDefender = 255;
-    bool BoutTook = false;
+    // The first bout is still to be opened.
     bool FirstBout = true;
-    // The refills the deal in progress owes, in order, and how many were made.
-    std::array<TMove, CardCount> DealPlan{};
-    int DealPlanSize = 0;
-    int DealNext = 0;
 
     bool Fail(std::string text);
 
-    // A single move: why the rules forbid it in the game as Model holds it
-    // (empty when they allow it); it played on Model; whether the engine's
-    // holders show it done.
-    std::string MoveBreaks(const TMove& move) const;
-    void ApplyMove(const TMove& move);
+    // A single move (untMoveChecks.cpp): why it is not the record the
+    // rules state wants now, empty when it is, in which case the state
+    // has carried it out; why the state refuses a decision; whether the
+    // engine's holders show the move done.
+    std::string Follow(const TMove& move);
+    std::string Decide(const TMove& move);
+    std::string Refusal(const TMove& move) const;
+    std::string WhyIllegal(const TMove& move) const;
+    std::string UnlikeDue(const TMove& move) const;
+    TTurn Turn() const;
     bool CheckMoveDone(const TMove& move, std::uint8_t from);
-    TBoutView Bout(const TSnapshot& s) const;
-    TSeatsView Seats(const TSnapshot& s) const;
 
     // A state shown.
     bool TakeSnapshot();
     bool CheckPlacesAndOrder();
     bool CheckTable(TGameState state);
+    bool CheckDueDone();
     bool CheckRecordsMatch();
+    bool ReportMisplaced();
     bool CheckTransition();
-    bool CheckRecordKinds(std::initializer_list<TMoveKind> kinds, const char* what);
-    bool CheckNextAttacker(const char* verb, TGameState goOn, TGameState done);
+    std::string RecordsText() const;
+    bool CheckDecision(std::initializer_list<TMoveKind> kinds, const char* what);
+    bool CheckFollowsRules();
     bool CheckBoutEnd();
-    bool CheckCover();
-    bool CheckGiveUp();
-    bool CheckThrowIn();
+    void OpenBout();
+    int FirstLeader() const;
     bool CheckBoutStart();
     bool CheckGameOver();
-    bool PlanDeal();
+    bool PlanOpeningDeal();
     void StateAccepted();
 };
-
-// The next seat after `seat`, in seat order, that holds cards in `counts`;
-// 255 when no other seat does.
-std::uint8_t NextSeatWithCards(int seat, const std::array<std::int32_t, 6>& counts);

@@ -77,7 +77,7 @@ bool TSeatMouse::Fail(std::string text)
 // Leaves a mouse move over the aimed spot for the engine, as the window does.
 void TSeatMouse::PostMove(const TIntent& intent)
 {
-    CardGame.MoveSource = TMoveSource::Pointer;
+    CardGame.MoveCause = TPointerCause::Pointer;
     CardGame.MoveCardAt = static_cast<std::int8_t>(intent.CardAt);
     CardGame.MoveX = intent.X;
     CardGame.MoveY = intent.Y;

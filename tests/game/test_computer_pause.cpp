@@ -140,6 +140,7 @@ TEST_F(ComputerPauseTest, AComputerWaitsAfterItsMoveAndTheHumanDoesNotWait)
     ComputerPause = 600;
     Attacker = 0;
     Defender = 1;
+    ReadPosition();
     timed.Asked.clear();
     EXPECT_FALSE(CardGame.ComputerStep());
     EXPECT_TRUE(timed.Asked.empty());

@@ -911,7 +911,7 @@ TEST_F(HumanMoves, OnlyAMoveOfThePointerStartsARest)
     MouseStopDelay = 1;
     const TPoint still = At(SevenHearts);
     Move(-1, still);
-    CardGame.HandleMouseMove(SevenHearts, still.X, still.Y, TMoveSource::Reread);
+    CardGame.HandleMouseMove(SevenHearts, still.X, still.Y, TPointerCause::Reread);
     EXPECT_EQ(table.ActiveCard, SevenHearts) << "the card under the pointer is framed all the same";
     EXPECT_FALSE(CardGame.HoverCountdown().Running) << "no rest on the card runs";
     for (int t = 1001; t <= 1005; ++t) {
@@ -930,7 +930,7 @@ TEST_F(HumanMoves, OnlyAMoveOfThePointerStartsARest)
     ASSERT_EQ(OnTheTable().back(), SevenHearts);
     const std::vector<TCard> left = Hand();
     Turn(gsAttack, 0, 1);
-    CardGame.HandleMouseMove(NineClubs, still.X, still.Y, TMoveSource::Reread);
+    CardGame.HandleMouseMove(NineClubs, still.X, still.Y, TPointerCause::Reread);
     clock.Now = 2005;
     CardGame.CheckHover();
     EXPECT_EQ(Hand(), left);
@@ -962,7 +962,7 @@ TEST_F(HumanMoves, ThePointerLeavingTheWindowEndsTheChoiceAndTheRests)
         clock.Now = 1000;
         Move(c.Card, c.Where);
         ASSERT_TRUE(CardGame.HoverCountdown().Running);
-        CardGame.HandleMouseMove(-1, c.Where.X, c.Where.Y, TMoveSource::Away);
+        CardGame.HandleMouseMove(-1, c.Where.X, c.Where.Y, TPointerCause::Away);
         EXPECT_EQ(table.ActiveCard, -1);
         EXPECT_FALSE(CardGame.HoverCountdown().Running);
         EXPECT_EQ(CardGame.HoverWakeDelay(), -1);
@@ -996,7 +996,7 @@ TEST_F(HumanMoves, AKeyChoosesACardByTheRulesAndNeverStartsARest)
         table.Cursor = TCursor::MultiDrag;  // the pointer rests on the deck
         ResetHover();
         clock.Now = 1000;
-        CardGame.HandleMouseMove(c.Card, OnDeck.X, OnDeck.Y, TMoveSource::Key);
+        CardGame.HandleMouseMove(c.Card, OnDeck.X, OnDeck.Y, TPointerCause::Key);
         EXPECT_EQ(table.ActiveCard, c.Active);
         EXPECT_EQ(table.Cursor, TCursor::MultiDrag) << "the pointer's cursor stays";
         clock.Now = 1010;
@@ -1011,7 +1011,7 @@ TEST_F(HumanMoves, AKeyChoosesACardByTheRulesAndNeverStartsARest)
     ResetHover();
     clock.Now = 2000;
     Move(SevenHearts);
-    CardGame.HandleMouseMove(QueenSpades, At(SevenHearts).X, At(SevenHearts).Y, TMoveSource::Key);
+    CardGame.HandleMouseMove(QueenSpades, At(SevenHearts).X, At(SevenHearts).Y, TPointerCause::Key);
     EXPECT_FALSE(CardGame.HoverCountdown().Running);
     clock.Now = 2005;
     CardGame.CheckHover();
@@ -1352,4 +1352,82 @@ TEST(HoverWord, WordsAndCardNames)
         names.push_back(HoverWord(TClick::PlayCard, card));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+}
+
+// ------------------------------------------------------------------- keys
+
+TEST_F(HumanMoves, EachKeyMakesTheMoveItsClickWould)
+{
+    // Enter on a card of the hand, Space on the deck and Backspace on the
+    // table's top card, in every state the human acts in: the key and the
+    // click leave the same game behind, refusals and sounds included.
+    const TDeal covered{{SevenHearts, NineClubs, QueenSpades}, {C(1, 0), C(1, 1), C(1, 2)}, {C(3, 5), C(3, 6)},
+                        {SevenDiamonds, TenDiamonds}, {C(2, 6), C(2, 7), C(2, 8)}, {}};
+    const TDeal attacked{{SevenHearts, NineClubs, QueenSpades}, {C(1, 0), C(1, 1), C(1, 2)}, {C(3, 5), C(3, 6)},
+                         {SevenDiamonds}, {C(2, 6), C(2, 7), C(2, 8)}, {}};
+    struct Case {
+        const char* What;
+        const TDeal* Deal;
+        TGameState State;
+        std::uint8_t Attacker, Defender;
+        TTableKey Key;
+        TCard Card;  // for Enter
+    };
+    const Case cases[] = {
+        {"adding a card of the table's rank", &covered, gsAttack, 0, 1, TTableKey::PlayCard, SevenHearts},
+        {"adding a card of another rank", &covered, gsAttack, 0, 1, TTableKey::PlayCard, NineClubs},
+        {"passing by the deck", &covered, gsAttack, 0, 1, TTableKey::Deck, NoCard},
+        {"the table while adding", &covered, gsAttack, 0, 1, TTableKey::Table, NoCard},
+        {"covering", &attacked, gsDefend, 1, 0, TTableKey::PlayCard, QueenSpades},
+        {"covering too low", &attacked, gsDefend, 1, 0, TTableKey::PlayCard, NineClubs},
+        {"the deck while defending", &attacked, gsDefend, 1, 0, TTableKey::Deck, NoCard},
+        {"giving up by the table", &attacked, gsDefend, 1, 0, TTableKey::Table, NoCard},
+        {"a card of the hand while deciding", &covered, gsDecide, 1, 0, TTableKey::PlayCard, SevenHearts},
+        {"discarding by the deck", &covered, gsDecide, 1, 0, TTableKey::Deck, NoCard},
+        {"taking by the table", &covered, gsDecide, 1, 0, TTableKey::Table, NoCard},
+        {"throwing in", &covered, gsThrowIn, 0, 1, TTableKey::PlayCard, SevenHearts},
+        {"passing the throw-in", &covered, gsThrowIn, 0, 1, TTableKey::Deck, NoCard},
+        {"a key out of turn", &covered, gsAttack, 1, 2, TTableKey::Deck, NoCard},
+    };
+    struct Outcome {
+        std::vector<TCard> Hand, Table;
+        int Discarded = 0;
+        std::vector<std::string> Sounds;
+        TGameState State = gsOver;
+        std::uint8_t Attacker = NoSeat;
+        bool Passed = false;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto play = [&](const Case& c, bool byKey) {
+        Lay(*c.Deal);
+        Turn(c.State, c.Attacker, c.Defender);
+        CardGame.ThrowInLeft = 2;
+        ReadPosition();
+        if (byKey) {
+            CardGame.HandleKey(c.Key, c.Card);
+        } else {
+            const TCard top = TableHolder->Cards[TableHolder->Count - 1];
+            switch (c.Key) {
+            case TTableKey::PlayCard:
+                Click(c.Card);
+                break;
+            case TTableKey::Deck:
+                Click(-1, OnDeck);
+                break;
+            case TTableKey::Table:
+                Click(top);
+                break;
+            }
+        }
+        return Outcome{Hand(), OnTheTable(), Discard->Count, sounds.Played, CardGame.State, Attacker,
+                       Position.Passed[0]};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Outcome clicked = play(c, false);
+        const Outcome keyed = play(c, true);
+        EXPECT_TRUE(keyed == clicked);
+        EXPECT_EQ(keyed.Sounds, clicked.Sounds);
+        EXPECT_EQ(keyed.Hand, clicked.Hand);
+    }
 }

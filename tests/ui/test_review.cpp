@@ -78,16 +78,20 @@ protected:
     }
 
     // What a pass of the game loop makes of the records the window left:
-    // the move, then the click, then the rests.
+    // the move, then the click and the key, then the rests.
     static void Handle()
     {
         if (CardGame.MovePending) {
-            CardGame.HandleMouseMove(CardGame.MoveCardAt, CardGame.MoveX, CardGame.MoveY, CardGame.MoveSource);
+            CardGame.HandleMouseMove(CardGame.MoveCardAt, CardGame.MoveX, CardGame.MoveY, CardGame.MoveCause);
             CardGame.MovePending = false;
         }
         if (CardGame.ClickPending) {
             CardGame.HandleClick(CardGame.ClickCardAt, CardGame.ClickX, CardGame.ClickY);
             CardGame.ClickPending = false;
+        }
+        if (CardGame.KeyPending) {
+            CardGame.HandleKey(CardGame.Key, CardGame.KeyCard);
+            CardGame.KeyPending = false;
         }
         CardGame.CheckHover();
     }
@@ -144,19 +148,25 @@ TEST_F(Review, TheKeysStandInForTheMouse)
         Handle();
         EXPECT_EQ(table->ActiveCard, hand.Cards[step.position]);
     }
-    table->actPlayCard->trigger();
-    EXPECT_TRUE(CardGame.ClickPending);
-    EXPECT_EQ(CardGame.ClickCardAt, hand.Cards[0]);
-
-    CardGame.ClickPending = false;
-    table->actDeckKey->trigger();
-    EXPECT_TRUE(CardGame.ClickPending);
-    EXPECT_EQ(HitArea(CardGame.ClickX, CardGame.ClickY), hDeck);
-
-    CardGame.ClickPending = false;
-    table->actTableKey->trigger();
-    EXPECT_TRUE(CardGame.ClickPending);
-    EXPECT_EQ(CardGame.ClickCardAt, C(3, 4)) << "the table's card";
+    // The other keys leave what they mean for the engine, as a click does,
+    // and never a click at a point.
+    const struct {
+        QAction* key;
+        TTableKey meaning;
+        int card;
+    } acts[] = {
+        {table->actPlayCard, TTableKey::PlayCard, hand.Cards[0]},
+        {table->actDeckKey, TTableKey::Deck, -1},
+        {table->actTableKey, TTableKey::Table, -1},
+    };
+    for (const auto& act : acts) {
+        CardGame.KeyPending = false;
+        act.key->trigger();
+        EXPECT_TRUE(CardGame.KeyPending);
+        EXPECT_FALSE(CardGame.ClickPending);
+        EXPECT_EQ(CardGame.Key, act.meaning);
+        EXPECT_EQ(CardGame.KeyCard, act.card);
+    }
 }
 
 TEST_F(Review, TheKeysFrameTheCardChosenAndNeverRestOnIt)

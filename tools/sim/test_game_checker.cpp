@@ -3,6 +3,8 @@
 // break it behind the engine's back.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "rules/untFixedDeck.h"
 #include "engine/untGame.h"
 #include "engine/untProgramState.h"
@@ -28,6 +30,9 @@ public:
     // States shown while a bout is in play, counted here independently of
     // the checker.
     std::int64_t boutStates = 0;
+    // Faked once the checker has seen the next deal begin, before the engine
+    // deals its first card.
+    void (*atDeal)(CheckedGame&) = nullptr;
 
     void StateShown() override
     {
@@ -35,6 +40,8 @@ public:
             ++boutStates;
         if (!checker.StateShown())
             problems.push_back(checker.Problem);
+        if (CardGame.State == gsDealing && atDeal)
+            std::exchange(atDeal, nullptr)(*this);
     }
 
     void MoveMade(const TMove& move) override
@@ -87,6 +94,16 @@ public:
         ASSERT_GE(position, 0);
         Hand(seat).MoveCard(position, *TableHolder);
         table.MoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
+    }
+
+    // Moves the card at the position of the table to the defender's hand
+    // (Take) or the discard pile behind the engine's back, with its record.
+    void FakeClear(TMoveKind kind, int position)
+    {
+        const TCard card = TableHolder->Cards[position];
+        TCardHolder& to = kind == TMoveKind::Take ? static_cast<TCardHolder&>(Hand(hRight)) : *Discard;
+        TableHolder->MoveCard(position, to);
+        table.MoveMade(TMove{hRight, kind, card});
     }
 
     // The first card in the seat's hand that passes the test.
@@ -262,6 +279,14 @@ void LeadAndCoverTheSix(CheckedGame& g)
     ::CardGame.Defend(hRight, g.Find(hRight, [](TCard c) { return CardBeats(c, 18); }));
 }
 
+// Both attackers pass: the covered six waits for the defender's decision.
+void DecideTheSix(CheckedGame& g)
+{
+    LeadAndCoverTheSix(g);
+    ::CardGame.Attack(hLeft, -1);
+    ::CardGame.Attack(hHuman, -1);
+}
+
 class RecordFaults : public CheckedGame, public ::testing::WithParamInterface<TRecordFault> {};
 
 const TRecordFault RecordFaultCases[] = {
@@ -354,6 +379,43 @@ const TRecordFault RecordFaultCases[] = {
          g.table.MoveMade(TMove{hRight, TMoveKind::Discard, top});
      },
      "in gsAttack: the bout is not decided yet"},
+    // The table is taken and discarded by halves.
+    {"ATableSplitBetweenTheDefenderAndTheDiscardPile",
+     [](CheckedGame& g) {
+         DecideTheSix(g);
+         g.FakeClear(TMoveKind::Discard, 1);
+         g.FakeClear(TMoveKind::Take, 0);
+     },
+     "in gsDecide: the table is split between the defender and the discard pile"},
+    // The six under its cover leaves the table first.
+    {"ATableClearedFromTheBottom",
+     [](CheckedGame& g) {
+         DecideTheSix(g);
+         g.FakeClear(TMoveKind::Discard, 0);
+     },
+     "in gsDecide: ♦6 (18) is not the top card of the table"},
+    // The six goes to the discard pile after its cover without a record.
+    {"ATableClearedWithARecordMissing",
+     [](CheckedGame& g) {
+         DecideTheSix(g);
+         g.FakeClear(TMoveKind::Discard, 1);
+         TableHolder->MoveCard(0, *Discard);
+         ::CardGame.SetState(gsDealing);
+     },
+     "the end of the bout moved 1 of the 2 cards of the table"},
+    // The refill after the first bout serves its leader, seat 1, first; the
+    // human is dealt the top card instead.
+    {"ARefillOutOfTheDealsOrder",
+     [](CheckedGame& g) {
+         DecideTheSix(g);
+         g.atDeal = [](CheckedGame& game) {
+             const TCard top = Deck->Cards[Deck->Count - 1];
+             Deck->MoveCard(Deck->Count - 1, game.Hand(hHuman));
+             game.table.MoveMade(TMove{hHuman, TMoveKind::Refill, top});
+         };
+         ::CardGame.TakeOrDiscard(hRight, false);
+     },
+     "0 refill 16 (♣К) in gsDealing: the deal is due to give ♣К (16) to seat 1"},
     // A card dealt from the deck in the middle of a bout, with its record.
     {"ARefillDuringABout",
      [](CheckedGame& g) {
@@ -373,6 +435,33 @@ TEST_P(RecordFaults, AreReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Checker, RecordFaults, ::testing::ValuesIn(RecordFaultCases),
+                         [](const ::testing::TestParamInfo<TRecordFault>& info) { return info.param.Name; });
+
+// The engine's own rules made to go astray behind its records, which are
+// right: the state it shows next is not the one the rules lead to.
+const TRecordFault StateFaultCases[] = {
+    // The engine counts the human as passed: once seat 1 passes it lets the
+    // defender decide, where the human may still add a card.
+    {"ADecisionBeforeEveryAttackerHasPassed",
+     [](CheckedGame& g) {
+         LeadAndCoverTheSix(g);
+         Position.Passed[hHuman] = true;
+         ::CardGame.Attack(hLeft, -1);
+     },
+     "after 1 pass - the state is gsDecide with seat 2 to play, not gsAttack with seat 0"},
+    // The defender gave up holding six cards, so five may be thrown in; the
+    // engine loses count after the first thrower passes.
+    {"AThrowInAllowanceLost",
+     [](CheckedGame& g) {
+         LeadTheSix(g);
+         ::CardGame.Defend(hRight, -1);
+         Position.ThrowInLeft = 2;
+         ::CardGame.ThrowIn(hLeft, -1);
+     },
+     "after 1 pass - 2 more cards may be thrown in, not 5"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EngineRules, RecordFaults, ::testing::ValuesIn(StateFaultCases),
                          [](const ::testing::TestParamInfo<TRecordFault>& info) { return info.param.Name; });
 
 }  // namespace
