@@ -45,12 +45,12 @@ TCompactMove RandomMove(const TRulesState& game, TFastRandom& random)
     default:
         break;
     }
-    const TCardSet cards = game.PlayableCards();
-    const int n = CardsIn(cards);
+    const TCountedCards cards(game.PlayableCards());
+    const int n = cards.Size();
     int pick = random.Below(n + (game.MayPass() ? 1 : 0));
     if (pick == n)
         return cmPass;
-    return static_cast<TCompactMove>(NthCard(cards, pick));
+    return static_cast<TCompactMove>(cards.Nth(pick));
 }
 
 TCompactMove RuleOfThumbMove(const TRulesState& game, TFastRandom& random)
@@ -72,9 +72,25 @@ TCompactMove RuleOfThumbMove(const TRulesState& game, TFastRandom& random)
     }
 }
 
+namespace {
+
+// A loop of its own for each policy, with the generator in a copy of its
+// own: through the reference every draw's store might change the hands as
+// far as the compiler knows, and each move would read them again.
+template <TCompactMove (*Move)(const TRulesState&, TFastRandom&)>
+std::uint8_t PlayOutBy(TRulesState& game, TFastRandom& random)
+{
+    TFastRandom draws = random;
+    for (int step = 0; step < PlayoutMoveLimit && !game.Over(); ++step)
+        game.Play(Move(game, draws));
+    random = draws;
+    return game.Over() ? game.Loser : std::uint8_t{hNone};
+}
+
+}  // namespace
+
 std::uint8_t PlayOut(TRulesState& game, TFastRandom& random, TPlayoutPolicy policy)
 {
-    for (int step = 0; step < PlayoutMoveLimit && !game.Over(); ++step)
-        game.Play(policy == TPlayoutPolicy::Random ? RandomMove(game, random) : RuleOfThumbMove(game, random));
-    return game.Over() ? game.Loser : std::uint8_t{hNone};
+    return policy == TPlayoutPolicy::Random ? PlayOutBy<RandomMove>(game, random)
+                                            : PlayOutBy<RuleOfThumbMove>(game, random);
 }

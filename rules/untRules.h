@@ -90,7 +90,7 @@ struct TSeatsView {
 // The first seat after `start` that holds cards, -1 when none but perhaps
 // `start` does. A start outside the seats searches from the last seat, so
 // that seat 0 comes first.
-inline int NextPlayer(const TSeatsView& seats, int start)
+constexpr int NextPlayer(const TSeatsView& seats, int start)
 {
     const int n = seats.NumPlayers;
     if (start < 0 || start >= n)
@@ -105,7 +105,7 @@ inline int NextPlayer(const TSeatsView& seats, int start)
 
 // The next seat after `start` that may add a card: it holds cards, is neither
 // the attacker nor the defender and has not passed; -1 when there is none.
-inline int NextThrower(const TSeatsView& seats, int start)
+constexpr int NextThrower(const TSeatsView& seats, int start)
 {
     int seat = start;
     for (int step = 0; step < seats.NumPlayers; ++step) {
@@ -117,10 +117,77 @@ inline int NextThrower(const TSeatsView& seats, int start)
 }
 
 // Whether every seat but the defender that holds cards has passed.
-inline bool AllPassed(const TSeatsView& seats)
+constexpr bool AllPassed(const TSeatsView& seats)
 {
     for (int seat = 0; seat < seats.NumPlayers; ++seat)
         if (seat != seats.Defender && seats.Counts[seat] > 0 && !seats.Passed[seat])
             return false;
     return true;
+}
+
+// The same seat order over the seats as two masks, one bit per seat: which
+// seats hold cards and which have passed. The play-outs ask it at every pass
+// and every new bout, where building the view would count every hand; the
+// answers come from tables the functions above fill in, one entry for each
+// mask, so both forms follow the same rules. The attacker, the defender and
+// the seat NextThrower starts from are seats.
+struct TSeatMasks {
+    std::uint8_t Holders = 0, Passed = 0;
+    std::uint8_t Attacker = 0, Defender = 0;
+};
+
+namespace RuleTables {
+// The view the masks stand for: a seat holding cards holds one.
+constexpr TSeatsView ViewOf(int holders, int passed, int attacker, int defender)
+{
+    TSeatsView seats;
+    for (int seat = 0; seat < 3; ++seat) {
+        seats.Counts[seat] = (holders >> seat) & 1;
+        seats.Passed[seat] = ((passed >> seat) & 1) != 0;
+    }
+    seats.Attacker = static_cast<std::uint8_t>(attacker);
+    seats.Defender = static_cast<std::uint8_t>(defender);
+    return seats;
+}
+// NextPlayer by [start][holders]; start 3 stands for one outside the seats.
+inline constexpr auto NextHolder = [] {
+    std::array<std::array<std::int8_t, 8>, 4> table{};
+    for (int start = 0; start < 4; ++start)
+        for (int holders = 0; holders < 8; ++holders)
+            table[start][holders] = static_cast<std::int8_t>(NextPlayer(ViewOf(holders, 0, 0, 0), start));
+    return table;
+}();
+// NextThrower by [start][attacker][defender][holders * 8 + passed].
+inline constexpr auto NextAdder = [] {
+    std::array<std::array<std::array<std::array<std::int8_t, 64>, 3>, 3>, 3> table{};
+    for (int start = 0; start < 3; ++start)
+        for (int attacker = 0; attacker < 3; ++attacker)
+            for (int defender = 0; defender < 3; ++defender)
+                for (int masks = 0; masks < 64; ++masks)
+                    table[start][attacker][defender][masks] = static_cast<std::int8_t>(
+                        NextThrower(ViewOf(masks >> 3, masks & 7, attacker, defender), start));
+    return table;
+}();
+// AllPassed by [defender][holders * 8 + passed].
+inline constexpr auto AllHavePassed = [] {
+    std::array<std::array<bool, 64>, 3> table{};
+    for (int defender = 0; defender < 3; ++defender)
+        for (int masks = 0; masks < 64; ++masks)
+            table[defender][masks] = AllPassed(ViewOf(masks >> 3, masks & 7, 0, defender));
+    return table;
+}();
+}  // namespace RuleTables
+
+inline int NextPlayer(const TSeatMasks& seats, int start)
+{
+    const unsigned from = static_cast<unsigned>(start) < 3 ? static_cast<unsigned>(start) : 3;
+    return RuleTables::NextHolder[from][seats.Holders & 7];
+}
+inline int NextThrower(const TSeatMasks& seats, int start)
+{
+    return RuleTables::NextAdder[start][seats.Attacker][seats.Defender][(seats.Holders & 7) * 8 + (seats.Passed & 7)];
+}
+inline bool AllPassed(const TSeatMasks& seats)
+{
+    return RuleTables::AllHavePassed[seats.Defender][(seats.Holders & 7) * 8 + (seats.Passed & 7)];
 }

@@ -25,9 +25,12 @@ TCard LowestCard(TCardSet set)
 
 TCardSet TRulesState::TableSet() const
 {
+    // Every place of the table looked at, those past its cards left out:
+    // a loop to the count would mispredict its end once a bout. A place
+    // past the count may hold anything, hence the mask on the card.
     TCardSet set = 0;
-    for (int i = 0; i < TableCount; ++i)
-        set |= CardBit(Table[i]);
+    for (int i = 0; i < TableLimit; ++i)
+        set |= (i < TableCount ? TCardSet{1} : 0) << (Table[i] & 63);
     return set;
 }
 
@@ -45,13 +48,6 @@ int TRulesState::ToMove() const
         break;
     }
     return hNone;
-}
-
-TBoutView TRulesState::Bout() const
-{
-    TBoutView bout = TableView();
-    bout.DefenderCount = Defender < 3 ? Count(Defender) : 0;
-    return bout;
 }
 
 TSeatsView TRulesState::Seats() const
@@ -162,77 +158,11 @@ int TRulesState::LegalMoves(TMoves& moves) const
     return n;
 }
 
-void TRulesState::Lay(int seat, TCompactMove card)
+void TRulesState::EndBout(bool take)
 {
-    Hands[seat] &= ~CardBit(static_cast<TCard>(card));
-    Table[TableCount++] = static_cast<TCard>(card);
-    TableRanks |= RankBit(static_cast<TCard>(card));
-}
-
-// The attacker or thrower adds nothing more: the next seat that may add is
-// asked, or, when every seat has passed, the bout goes on to `done`.
-void TRulesState::PassOn(TPhase done, TPhase goOn)
-{
-    Passed[Attacker] = true;
-    const TSeatsView seats = Seats();
-    const int next = AllPassed(seats) ? -1 : NextThrower(seats, Attacker);
-    if (next < 0) {
-        Passed = {};
-        State = done;
-    } else {
-        Attacker = static_cast<std::uint8_t>(next);
-        State = goOn;
-    }
-}
-
-void TRulesState::Play(TCompactMove move)
-{
-    switch (State) {
-    case TPhase::Attack:
-        if (move == cmPass) {
-            PassOn(TPhase::Decide, TPhase::Attack);
-            return;
-        }
-        Lay(Attacker, move);
-        State = TPhase::Defend;
-        // Every new attack card gives every seat a fresh chance to add one.
-        Passed = {};
-        return;
-    case TPhase::Defend:
-        if (move == cmPass) {
-            ThrowInLeft = static_cast<std::int8_t>(ThrowInAllowance(Count(Defender)));
-            State = ThrowInLeft > 0 ? TPhase::ThrowIn : TPhase::Take;
-            return;
-        }
-        Lay(Defender, move);
-        State = AttackGoesOn(Bout()) ? TPhase::Attack : TPhase::Decide;
-        return;
-    case TPhase::ThrowIn:
-        if (move != cmPass) {
-            // A thrown-in card goes over the table straight into the taker's hand.
-            const TCardSet card = CardBit(static_cast<TCard>(move));
-            Hands[Attacker] &= ~card;
-            Hands[Defender] |= card;
-            if (--ThrowInLeft <= 0) {
-                Passed = {};
-                State = TPhase::Take;
-                return;
-            }
-            if (Count(Attacker) > 0)
-                return;
-            // A thrower out of cards passes.
-        }
-        PassOn(TPhase::Take, TPhase::ThrowIn);
-        return;
-    case TPhase::Decide:
-    case TPhase::Take:
-        ClearTable(move == cmTake);
-        Refill();
-        NextBout();
-        return;
-    case TPhase::Over:
-        return;
-    }
+    ClearTable(take);
+    Refill();
+    NextBout();
 }
 
 void TRulesState::ClearTable(bool take)
@@ -251,7 +181,7 @@ void TRulesState::NextBout()
 {
     if (Took)
         Leader = Defender;
-    const int next = NextPlayer(Seats(), Leader);
+    const int next = NextPlayer(SeatMasks(), Leader);
     if (next < 0) {
         Loser = Count(Leader) > 0 ? Leader : std::uint8_t{hNone};
         State = TPhase::Over;
@@ -263,7 +193,7 @@ void TRulesState::NextBout()
 void TRulesState::Open(int leader)
 {
     Leader = Attacker = static_cast<std::uint8_t>(leader);
-    const int defender = NextPlayer(Seats(), Leader);
+    const int defender = NextPlayer(SeatMasks(), Leader);
     if (defender < 0) {
         // Only the leader may hold cards; with no cards at all nobody has
         // lost, and it is a draw.

@@ -41,23 +41,55 @@ inline constexpr TCardSet WholeDeck = (TCardSet{1} << CardCount) - 1;
 // For each byte, the positions of its set bits, lowest first.
 extern const std::array<std::array<std::uint8_t, 8>, 256> BitsOfByte;
 
-// The card of the set with k cards below it (k less than the set's size),
-// found without a loop: a random play-out draws one at every move, and a
-// loop of k steps mispredicts its end each time.
+// For each byte, how many of its bits are set.
+inline constexpr auto BitsInByte = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(byte)));
+    return table;
+}();
+
+// A set of the deck's cards counted byte by byte, for the random play-out,
+// which draws a place below the set's size at every move and plays the card
+// with that many cards below it (Nth, for a place less than the size). Each
+// move waits for the one before it, so what counts is how soon the answers
+// come: the size after a few look-ups made at once, and the card a few
+// steps after the place, where a count by multiplications and a search by
+// more of them took half as long again. Nor does it loop over the cards: a
+// loop of k steps would mispredict its end each time.
+class TCountedCards {
+public:
+    explicit TCountedCards(TCardSet set) : Set(set)
+    {
+        for (int byte = 0; byte < Bytes; ++byte) {
+            Below |= static_cast<std::uint64_t>(Count) << (8 * byte);
+            Count += BitsInByte[(set >> (8 * byte)) & 0xFF];
+        }
+    }
+    int Size() const { return Count; }
+    TCard Nth(int k) const
+    {
+        // The card lies in the last byte with at most k cards below it.
+        int byte = 0;
+        for (int next = 1; next < Bytes; ++next)
+            byte += k >= BelowByte(next);
+        const int shift = 8 * byte;
+        return static_cast<TCard>(shift + BitsOfByte[(Set >> shift) & 0xFF][k - BelowByte(byte)]);
+    }
+
+private:
+    static constexpr int Bytes = (CardCount + 7) / 8;
+    int BelowByte(int byte) const { return static_cast<int>((Below >> (8 * byte)) & 0xFF); }
+
+    TCardSet Set;
+    std::uint64_t Below = 0;  // byte i: the cards in the bytes before byte i
+    int Count = 0;
+};
+
+// The card of the set with k cards below it (k less than the set's size).
 inline TCard NthCard(TCardSet set, int k)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    // The cards in each byte, then (by the multiplication) in bytes 0..i.
-    std::uint64_t counts = set - ((set >> 1) & 0x5555555555555555ULL);
-    counts = (counts & 0x3333333333333333ULL) + ((counts >> 2) & 0x3333333333333333ULL);
-    counts = (counts + (counts >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    const std::uint64_t upTo = counts * ones;
-    // The bytes whose cards up to them are k or fewer come before the one
-    // that holds the card.
-    const std::uint64_t before = ((static_cast<std::uint64_t>(k) * ones | highs) - upTo) & highs;
-    const int shift = static_cast<int>(((before >> 7) * ones) >> 56) * 8;
-    const int skipped = static_cast<int>(((upTo << 8) >> shift) & 0xFF);
-    return static_cast<TCard>(shift + BitsOfByte[(set >> shift) & 0xFF][k - skipped]);
+    return TCountedCards(set).Nth(k);
 }
 
 // The states in which a seat decides, as the engine's bout states, and the
@@ -142,7 +174,8 @@ struct TRulesState {
     int LegalMoves(TCompactMoves& moves) const;
     bool IsLegal(TCompactMove move) const;
     // Plays a legal move, and after the end of a bout refills the hands and
-    // opens the next bout, or ends the game.
+    // opens the next bout, or ends the game. (In the header: a play-out
+    // plays one per step, most of them within a bout.)
     void Play(TCompactMove move);
 
     // The same as data. Turn says who is to move and in which role.
@@ -160,7 +193,12 @@ struct TRulesState {
     using TMoves = std::array<TMove, MaxCompactMoves>;
     int LegalMoves(TMoves& moves) const;
 
-    TBoutView Bout() const;
+    TBoutView Bout() const
+    {
+        TBoutView bout = TableView();
+        bout.DefenderCount = Defender < 3 ? Count(Defender) : 0;
+        return bout;
+    }
     TSeatsView Seats() const;
 
     // The deal: cards from the end of the deck, `portion` at a time, round
@@ -204,13 +242,99 @@ private:
         bout.Table = std::span<const TCard>(Table.data(), static_cast<std::size_t>(TableCount));
         return bout;
     }
-    void Lay(int seat, TCompactMove card);
+    // The seats as the seat order sees them, without counting the hands.
+    TSeatMasks SeatMasks() const
+    {
+        TSeatMasks seats;
+        seats.Holders = static_cast<std::uint8_t>((Hands[0] != 0) | (Hands[1] != 0) << 1 | (Hands[2] != 0) << 2);
+        seats.Passed = static_cast<std::uint8_t>(Passed[0] | Passed[1] << 1 | Passed[2] << 2);
+        seats.Attacker = Attacker;
+        seats.Defender = Defender;
+        return seats;
+    }
+    void Lay(int seat, TCompactMove card)
+    {
+        Hands[seat] &= ~CardBit(static_cast<TCard>(card));
+        Table[TableCount++] = static_cast<TCard>(card);
+        TableRanks |= RankBit(static_cast<TCard>(card));
+    }
     void PassOn(TPhase done, TPhase goOn);
+    // Takes or discards the covered table, refills the hands and opens the
+    // next bout (out of line: once a bout).
+    void EndBout(bool take);
 };
+
+// The attacker or thrower adds nothing more: the next seat that may add is
+// asked, or, when every seat has passed, the bout goes on to `done`.
+inline void TRulesState::PassOn(TPhase done, TPhase goOn)
+{
+    Passed[Attacker] = true;
+    const TSeatMasks seats = SeatMasks();
+    const int next = AllPassed(seats) ? -1 : NextThrower(seats, Attacker);
+    if (next < 0) {
+        Passed = {};
+        State = done;
+    } else {
+        Attacker = static_cast<std::uint8_t>(next);
+        State = goOn;
+    }
+}
+
+inline void TRulesState::Play(TCompactMove move)
+{
+    switch (State) {
+    case TPhase::Attack:
+        if (move == cmPass) {
+            PassOn(TPhase::Decide, TPhase::Attack);
+            return;
+        }
+        Lay(Attacker, move);
+        State = TPhase::Defend;
+        // Every new attack card gives every seat a fresh chance to add one.
+        Passed = {};
+        return;
+    case TPhase::Defend:
+        if (move == cmPass) {
+            ThrowInLeft = static_cast<std::int8_t>(ThrowInAllowance(Count(Defender)));
+            State = ThrowInLeft > 0 ? TPhase::ThrowIn : TPhase::Take;
+            return;
+        }
+        Lay(Defender, move);
+        State = AttackGoesOn(Bout()) ? TPhase::Attack : TPhase::Decide;
+        return;
+    case TPhase::ThrowIn:
+        if (move != cmPass) {
+            // A thrown-in card goes over the table straight into the taker's hand.
+            const TCardSet card = CardBit(static_cast<TCard>(move));
+            Hands[Attacker] &= ~card;
+            Hands[Defender] |= card;
+            if (--ThrowInLeft <= 0) {
+                Passed = {};
+                State = TPhase::Take;
+                return;
+            }
+            if (Hands[Attacker] != 0)
+                return;
+            // A thrower out of cards passes.
+        }
+        PassOn(TPhase::Take, TPhase::ThrowIn);
+        return;
+    case TPhase::Decide:
+    case TPhase::Take:
+        EndBout(move == cmTake);
+        return;
+    case TPhase::Over:
+        return;
+    }
+}
 
 template <class Shown>
 void TRulesState::Deal(int first, int last, int portion, Shown&& shown)
 {
+    // Once the deck is out, as it is for most bouts of a game, nobody hears
+    // of a round.
+    if (DeckCount <= 0)
+        return;
     std::array<int, 3> order{};
     int seats = 0;
     order[seats++] = first;
@@ -224,14 +348,23 @@ void TRulesState::Deal(int first, int last, int portion, Shown&& shown)
     // A portion of at least one card: with none the round would go on for
     // ever without the deck getting any smaller.
     portion = portion > 1 ? portion : 1;
-    const auto full = [this] {
-        return Count(0) >= HandSize && Count(1) >= HandSize && Count(2) >= HandSize;
+    // The hands' sizes, counted once and kept up as cards arrive, and the
+    // deck's, kept in a local between the turns (as a byte, a store to a
+    // hand could change it as far as the compiler knows).
+    std::array<int, 3> counts{Count(0), Count(1), Count(2)};
+    const auto full = [&] {
+        return counts[0] >= HandSize && counts[1] >= HandSize && counts[2] >= HandSize;
     };
-    for (int next = 0; DeckCount > 0 && !full(); next = (next + 1) % seats) {
+    for (int next = 0; DeckCount > 0 && !full(); next = next + 1 < seats ? next + 1 : 0) {
         const int seat = order[next];
         int dealt = 0;
-        for (; dealt < portion && Count(seat) < HandSize && DeckCount > 0; ++dealt)
-            Hands[seat] |= CardBit(Deck[--DeckCount]);
+        int deck = DeckCount;
+        for (; dealt < portion && counts[seat] < HandSize && deck > 0; ++dealt) {
+            const TCardSet card = CardBit(Deck[--deck]);
+            counts[seat] += (Hands[seat] & card) == 0;  // as a count of the hand would say
+            Hands[seat] |= card;
+        }
+        DeckCount = static_cast<std::int8_t>(deck);
         shown(seat, dealt);
     }
 }
