@@ -88,8 +88,10 @@ public:
     // False when nobody will ever read the log (a tool that discards it), so
     // callers may skip composing its lines.
     virtual bool DebugWanted() const { return true; }
-    // False when nobody will ever see the seat labels (a simulator).
+    // False when nobody will ever see the seat labels, or the status line
+    // (a simulator, which hears of each state as its observer).
     virtual bool LabelsWanted() const { return true; }
+    virtual bool StatusWanted() const { return true; }
 
     // A modal message box; '\r' in the text starts a new line.
     virtual TModalResult MessageBox(const std::string& text, const std::string& caption, TMsgIcon icon,

@@ -17,9 +17,9 @@
 
 namespace {
 
-// What the status line and the seat labels say now. They are kept between
-// calls so that composing them anew reuses their storage: the state is shown
-// after every move, and the simulator makes millions of moves.
+// What the status line and the seat labels say now. They are kept between calls so that composing them anew
+// reuses their storage: the state is shown after every move, and the
+// simulator makes millions of moves.
 std::string StatusLine;
 std::array<TSeatLabel, 3> SeatLabels;
 
@@ -199,12 +199,16 @@ void FollowPosition()
     CardGame.ThrowInLeft = Position.ThrowInLeft;
 }
 
+// Whether the card at the position (or, at -1, the pass or give-up) is a
+// legal move of the seat in the phase; asked for every card of a hand as
+// the mouse moves, so it asks the state's sets without building the move.
 bool MayMake(TPhase phase, int seat, int position)
 {
-    if (Position.State != phase)
+    if (Position.State != phase || Position.ToMove() != seat || position >= Hand(seat).Count)
         return false;
-    const std::optional<TMove> move = HandMove(seat, position);
-    return move && Position.IsLegal(*move);
+    if (position < 0)
+        return Position.MayPass();
+    return (Position.PlayableCards() & CardBit(Hand(seat).Cards[position])) != 0;
 }
 
 }  // namespace
@@ -296,8 +300,10 @@ bool MayPlay(TGameState state, int seat, int position)
 void TDurak::SetState(TGameState value)
 {
     State = value;
-    ComposeStatus(StatusLine, State, Aborted, ThrowInLeft);
-    CardTable->SetStatusText(StatusLine);
+    if (CardTable->StatusWanted()) {
+        ComposeStatus(StatusLine, State, Aborted, ThrowInLeft);
+        CardTable->SetStatusText(StatusLine);
+    }
     TellStateChanged(State);
     if (!CardTable->LabelsWanted())
         return;
@@ -372,8 +378,9 @@ void TDurak::StartBout()
 }
 
 // --- The moves ---
-// Each is checked and carried out by the rules state; the engine moves the
-// cards on the table to match, tells the observers and shows the new state.
+// Each is checked by the rules state and carried out there (CarryOut); the
+// engine moves the cards on the table to match, tells the observers and
+// shows the new state.
 
 void TDurak::Attack(int seat, int position)
 {
@@ -381,13 +388,7 @@ void TDurak::Attack(int seat, int position)
         PlayEffect(efHodErr);
         return;
     }
-    const TMove move = *HandMove(seat, position);
-    Position.Apply(move);
-    if (position >= 0)
-        PlayToTable(seat, position);
-    TellMoveMade(move);
-    FollowPosition();
-    SetState(StateOf(Position.State));
+    CarryOut(*HandMove(seat, position), position);
 }
 
 void TDurak::Defend(int seat, int position)
@@ -396,13 +397,7 @@ void TDurak::Defend(int seat, int position)
         PlayEffect(efHodErr);
         return;
     }
-    const TMove move = *HandMove(seat, position);
-    Position.Apply(move);
-    if (position >= 0)
-        PlayToTable(seat, position);
-    TellMoveMade(move);
-    FollowPosition();
-    SetState(StateOf(Position.State));
+    CarryOut(*HandMove(seat, position), position);
 }
 
 void TDurak::ThrowIn(int seat, int position)
@@ -411,62 +406,48 @@ void TDurak::ThrowIn(int seat, int position)
         PlayEffect(efHodErr);
         return;
     }
-    const TMove move = *HandMove(seat, position);
-    Position.Apply(move);
-    if (position >= 0) {
-        PlayToTable(seat, position);
-        CardTable->WaitAnimation();
-        // The card passes over the table straight into the defender's hand,
-        // so only the cards still lying there count for later throw-ins.
-        TableHolder->MoveCard(TableHolder->Count - 1, Hand(Defender));
-        TellMoveMade(move);
-        // A thrower out of cards has passed by itself, while more might
-        // still have been thrown in; the record says so.
-        if (Position.ThrowInLeft <= 0 || Hand(seat).Count > 0) {
-            FollowPosition();
-            SetState(StateOf(Position.State));
-            return;
-        }
-    }
-    CardTable->WaitAnimation();
-    Record(seat, TMoveKind::Pass);
-    FollowPosition();
-    SetState(StateOf(Position.State));
+    CarryOut(*HandMove(seat, position), position);
 }
 
 bool TDurak::MakeMove(const TMove& move)
 {
     const int seat = move.Seat;
     const int position = seat <= hRight && move.Card != NoCard ? Hand(seat).IndexOf(move.Card) : -1;
-    if (seat > hRight || (move.Card != NoCard && position < 0) || !Position.IsLegal(move)) {
+    const std::optional<TCompactMove> compact = Position.CompactOf(move);
+    if (seat > hRight || (move.Card != NoCard && position < 0) || !compact || !Position.IsLegal(*compact)) {
         PlayEffect(efHodErr);
         return false;
     }
-    switch (move.Kind) {
-    case TMoveKind::Lead:
-        Attack(seat, position);
-        break;
-    case TMoveKind::Cover:
-    case TMoveKind::GiveUp:
-        Defend(seat, position);
-        break;
-    case TMoveKind::ThrowIn:
-        ThrowIn(seat, position);
-        break;
-    case TMoveKind::Pass:
-        if (State == gsThrowIn)
-            ThrowIn(seat, -1);
-        else
-            Attack(seat, -1);
-        break;
-    case TMoveKind::Take:
-    case TMoveKind::Discard:
+    if (move.Kind == TMoveKind::Take || move.Kind == TMoveKind::Discard)
         TakeOrDiscard(seat, move.Kind == TMoveKind::Take);
-        break;
-    case TMoveKind::Refill:  // never legal: the deck is dealt by the rules
-        break;
-    }
+    else
+        CarryOut(move, position);
     return true;
+}
+
+void TDurak::CarryOut(const TMove& move, int position)
+{
+    const int seat = move.Seat;
+    Position.Play(position >= 0 ? static_cast<TCompactMove>(move.Card) : cmPass);
+    if (position >= 0)
+        PlayToTable(seat, position);
+    if (move.Kind == TMoveKind::ThrowIn) {
+        CardTable->WaitAnimation();
+        // The card passes over the table straight into the defender's hand,
+        // so only the cards still lying there count for later throw-ins.
+        TableHolder->MoveCard(TableHolder->Count - 1, Hand(Defender));
+    }
+    if (move.Kind == TMoveKind::Pass && State == gsThrowIn)
+        CardTable->WaitAnimation();
+    TellMoveMade(move);
+    // A thrower out of cards has passed by itself, while more might still
+    // have been thrown in; the record says so.
+    if (move.Kind == TMoveKind::ThrowIn && Position.ThrowInLeft > 0 && Hand(seat).Count == 0) {
+        CardTable->WaitAnimation();
+        Record(seat, TMoveKind::Pass);
+    }
+    FollowPosition();
+    SetState(StateOf(Position.State));
 }
 
 void TDurak::TakeOrDiscard(int seat, bool take)

@@ -213,6 +213,10 @@ private:
     // computer move, after which the table pauses. Returns whether a move
     // was made or refused.
     bool TakeTurns();
+    // Carries out a legal move of a card (at the position of the seat's
+    // hand, -1 for none), a pass or a give-up: the rules state takes it, the
+    // cards follow, the observers hear of it and the new state is shown.
+    void CarryOut(const TMove& move, int position);
     void GameOver();
     void AbortEnding();
     // Chooses the human's move a click means; `position` is the card's for

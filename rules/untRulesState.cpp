@@ -87,9 +87,20 @@ int TRulesState::LegalMoves(TCompactMoves& moves) const
 
 bool TRulesState::IsLegal(TCompactMove move) const
 {
-    TCompactMoves moves;
-    const int n = LegalMoves(moves);
-    return std::find(moves.begin(), moves.begin() + n, move) != moves.begin() + n;
+    // The moves LegalMoves lists, asked one at a time: the engine asks this
+    // for every move it makes.
+    switch (State) {
+    case TPhase::Decide:
+        return move == cmTake || move == cmDiscard;
+    case TPhase::Take:
+        return move == cmTake;
+    case TPhase::Over:
+        return false;
+    default:
+        if (move == cmPass)
+            return MayPass();
+        return move >= 0 && move < CardCount && (PlayableCards() & CardBit(static_cast<TCard>(move))) != 0;
+    }
 }
 
 TTurn TRulesState::Turn() const

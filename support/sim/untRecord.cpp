@@ -88,7 +88,9 @@ bool ReadRecord(std::FILE* file, std::vector<TRecordedGame>& games, std::string&
         if (line.empty())
             continue;
         if (line.rfind("game: ", 0) == 0) {
-            games.push_back({number, line.substr(6), {}, TGameEnd::Unstated});
+            games.emplace_back();
+            games.back().Line = number;
+            games.back().Arguments = line.substr(6);
             continue;
         }
         if (games.empty())
@@ -101,12 +103,14 @@ bool ReadRecord(std::FILE* file, std::vector<TRecordedGame>& games, std::string&
             if (!end)
                 return refuse(Quoted(line) + " is not an end: loser 0, 1 or 2, draw or unfinished");
             game.End = *end;
+            game.EndLine = number;
             continue;
         }
         const auto move = ParseMove(line);
         if (!move)
             return refuse(Quoted(line) + " is not a move");
         game.Moves.push_back(*move);
+        game.MoveLines.push_back(number);
     }
     if (games.empty()) {
         problem = "no game in the record";

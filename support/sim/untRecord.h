@@ -29,7 +29,9 @@ struct TRecordedGame {
     int Line = 0;  // of its "game: " line
     std::string Arguments;
     std::vector<TMove> Moves;
+    std::vector<int> MoveLines;  // the line of each move, for the messages that name one
     TGameEnd End = TGameEnd::Unstated;
+    int EndLine = 0;  // of its "end: " line, 0 without one
 };
 
 // No line of a record comes near this; a longer one is not read at all.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "base/untOptions.h"
+#include "rules/untRecordedGame.h"
 #include "support/sim/untRecord.h"
 #include "support/sim/untSimArguments.h"
 #include "support/sim/untSimulator.h"
@@ -89,6 +90,51 @@ std::FILE* OpenRecord(const std::string& path, std::string& problem)
     return file;
 }
 
+// The line an end of the game is told at: its end line, or, for a record
+// without one, its last line.
+int EndLineOf(const TRecordedGame& game)
+{
+    if (game.EndLine > 0)
+        return game.EndLine;
+    return game.MoveLines.empty() ? game.Line : game.MoveLines.back();
+}
+
+// Holds the record's end to where the rules leave the game; empty when they
+// agree, else what is wrong.
+std::string CompareEndByRules(const TRecordedGame& game, const TRecordCheck& check)
+{
+    const TGameEnd ruled = check.Finished() ? FinishedEnd(check.State.Loser) : TGameEnd::Unfinished;
+    // A record without an end line was written of finished games only.
+    if (game.End == ruled || (game.End == TGameEnd::Unstated && check.Finished()))
+        return {};
+    if (!check.Finished()) {
+        const std::string ends = game.End == TGameEnd::Unstated
+                                     ? "the record ends without an end line"
+                                     : "the record ends the game (" + EndText(game.End) + ")";
+        return ends + " where it goes on: " + WhatComesNext(check);
+    }
+    if (game.End == TGameEnd::Unfinished)
+        return "the game ends here (" + EndText(ruled) + "), the record says it was stopped";
+    return "the game ends here (" + EndText(ruled) + "), the record says " + EndText(game.End);
+}
+
+// Plays the game's moves on the rules state, before the engine plays it
+// again: names the line of the first move that is not legal or not what the
+// rules make happen, or of an end the rules do not reach. Empty when it all
+// holds, or for a game without its deck (stopped before the shuffle), which
+// the replay alone checks.
+std::string CheckByRules(const TRecordedGame& game, const TSimOptions& options)
+{
+    if (!options.Deck)
+        return {};
+    const TRecordStart start{*options.Deck, options.Cards, options.Portion, options.LoserBefore};
+    const TRecordCheck check = CheckRecordedGame(start, game.Moves);
+    if (!check.Ok())
+        return "line " + std::to_string(game.MoveLines[check.BadRecord]) + ": " + check.Problem;
+    const std::string end = CompareEndByRules(game, check);
+    return end.empty() ? end : "line " + std::to_string(EndLineOf(game)) + ": " + end;
+}
+
 }  // namespace
 
 TReplayOutcome ReplayRecordFile(const std::string& path, bool trace, std::FILE* out)
@@ -108,6 +154,11 @@ TReplayOutcome ReplayRecordFile(const std::string& path, bool trace, std::FILE* 
         problem = ReadGameLine(recorded[g].Arguments, games[g]);
         if (!problem.empty())
             return {rcBadRecord, path + ": line " + std::to_string(recorded[g].Line) + ": " + problem};
+    }
+    for (std::size_t g = 0; g < recorded.size(); ++g) {
+        problem = CheckByRules(recorded[g], games[g]);
+        if (!problem.empty())
+            return {rcReplayDiffers, "refused by the rules: " + path + ": " + problem};
     }
     for (std::size_t g = 0; g < recorded.size(); ++g)
         if (DecidesByTime(games[g]))

@@ -1,5 +1,7 @@
-// Plays the games of a record again (kavenda3-sim --replay) and compares
-// every move and every end with the record.
+// Plays the games of a record again (kavenda3-sim --replay): first each
+// game's moves on the rules state, which names the first move that is not
+// legal or not what the rules make happen, then the game itself by its seed,
+// which compares every move and every end with the record.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 // What a replay found, as kavenda3-sim exits with it.
 enum TReplayCode : int {
     rcReplayedSame = 0,
-    rcReplayDiffers = 1,   // a move or an end is not the recorded one, or a rule broke
+    rcReplayDiffers = 1,   // a move or an end is not the recorded one, or a rule broke (in the record too)
     rcBadRecord = 2,       // the file is no record, or a line of it is wrong
     rcNotReplayable = 3,   // a game's decisions depended on time, not on the record
 };

@@ -23,6 +23,8 @@ class TSimTable : public THeadlessTable {
 public:
     TStateListener* Listener = nullptr;
 
+    bool StatusWanted() const override { return false; }
+
     void StateChanged(TGameState) override
     {
         if (Listener)

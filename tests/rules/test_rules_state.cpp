@@ -44,6 +44,11 @@ TEST(RulesState, RecordsAndCompactMovesAreTheSameMovesWithTheSameResults)
                     EXPECT_EQ(byRecord.CompactOf(records[i]), compact[i]) << MoveText(records[i]);
                     EXPECT_TRUE(byRecord.IsLegal(records[i])) << MoveText(records[i]);
                 }
+                // Asked one at a time, the moves are legal exactly when listed.
+                for (int move = cmPass; move <= cmDiscard; ++move) {
+                    const auto listed = std::find(compact.begin(), compact.begin() + n, move) != compact.begin() + n;
+                    EXPECT_EQ(byCompact.IsLegal(static_cast<TCompactMove>(move)), listed) << move;
+                }
                 const int chosen = std::uniform_int_distribution<int>(0, n - 1)(random);
                 byRecord.Apply(records[chosen]);
                 byCompact.Play(compact[chosen]);

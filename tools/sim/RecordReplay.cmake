@@ -1,5 +1,6 @@
 # Games written with --record play again move for move with --replay; a
-# record with one move altered is refused at that move.
+# record with one move altered is refused at that move: by the rules when
+# they do not allow it, by the replay when the game does not make it.
 #   SIM   the simulator
 #   ARGS  the arguments of the recorded run, separated by blanks
 #   DIR   a folder for the records
@@ -36,32 +37,80 @@ if(NOT ends MATCHES "^(game\\+end )+$")
   message(FATAL_ERROR "${record}: not every game has its end line: ${ends}")
 endif()
 
-# Alter the card of the second game's first lead: the replay must stop there.
+# The second game's first lead, by a card its leader was not dealt: the rules
+# refuse it at its line. By another card of the leader's hand, with the game
+# cut there: the rules allow it, and the replay by the seed stops there.
 file(STRINGS "${record}" lines)
 set(games 0)
 set(number 0)
-set(altered "")
+set(line_number 0)
+set(held_0 "")
+set(held_1 "")
+set(held_2 "")
+set(illegal "")
+set(other "")
 set(found "")
+set(found_line "")
+set(altered "")
+set(cut "")
+# Whether the lines of cut.txt are left out: the rest of the cut game.
+set(cutting FALSE)
 foreach(line IN LISTS lines)
+  math(EXPR line_number "${line_number} + 1")
+  set(altered_line "${line}")
+  set(cut_line "${line}")
   if(line MATCHES "^game: ")
     math(EXPR games "${games} + 1")
     set(number 0)
+    set(cutting FALSE)
+  elseif(cutting)
+    set(cut_line "")
   elseif(NOT line MATCHES "^end: ")
     math(EXPR number "${number} + 1")
-    if(games EQUAL 2 AND NOT found AND line MATCHES "^([0-2]) lead ([0-9]+)$")
-      math(EXPR card "(${CMAKE_MATCH_2} + 1) % 36")
-      set(line "${CMAKE_MATCH_1} lead ${card}")
+    if(games EQUAL 2 AND line MATCHES "^([0-2]) refill ([0-9]+)$")
+      list(APPEND held_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    elseif(games EQUAL 2 AND NOT found AND line MATCHES "^([0-2]) lead ([0-9]+)$")
+      set(seat ${CMAKE_MATCH_1})
+      math(EXPR next_seat "(${seat} + 1) % 3")
+      list(GET held_${next_seat} 0 not_held)
+      set(held ${held_${seat}})
+      list(REMOVE_ITEM held ${CMAKE_MATCH_2})
+      if(NOT held)
+        message(FATAL_ERROR "${record}: the leader of game 2 was dealt one card only")
+      endif()
+      list(GET held 0 card_held)
+      set(illegal "${seat} lead ${not_held}")
+      set(other "${seat} lead ${card_held}")
+      set(altered_line "${illegal}")
+      set(cut_line "${other}\nend: unfinished")
       set(found ${number})
+      set(found_line ${line_number})
+      set(cutting TRUE)
     endif()
   endif()
-  string(APPEND altered "${line}\n")
+  string(APPEND altered "${altered_line}\n")
+  if(NOT cut_line STREQUAL "")
+    string(APPEND cut "${cut_line}\n")
+  endif()
 endforeach()
 if(NOT found)
   message(FATAL_ERROR "${record} has no second game with a lead")
 endif()
+
 file(WRITE "${DIR}/altered.txt" "${altered}")
 execute_process(COMMAND "${SIM}" --replay "${DIR}/altered.txt" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err
                 TIMEOUT 120)
-if(NOT rc EQUAL 1 OR NOT err MATCHES "replay differs: .*, move ${found}: made [0-2] lead [0-9]+, the record says ")
-  message(FATAL_ERROR "the altered record (move ${found} of game 2) gave exit ${rc}\n${err}")
+string(REPLACE "+" "\\+" dir_pattern "${DIR}")
+set(refused "refused by the rules: ${dir_pattern}/altered.txt: line ${found_line}: move ${found}: ${illegal} ")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "${refused}is not legal: seat [0-2] does not hold card ")
+  message(FATAL_ERROR
+          "the record with a card not dealt (line ${found_line}, move ${found} of game 2) gave exit ${rc}\n${err}")
+endif()
+
+file(WRITE "${DIR}/cut.txt" "${cut}")
+execute_process(COMMAND "${SIM}" --replay "${DIR}/cut.txt" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err
+                TIMEOUT 120)
+set(differs "replay differs: .*, move ${found}: made [0-2] lead [0-9]+, the record says ${other}")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "${differs}")
+  message(FATAL_ERROR "the record with another lead (move ${found} of game 2) gave exit ${rc}\n${err}")
 endif()

@@ -1,19 +1,26 @@
 // The replay of a record believes nothing in it: a record written by the
 // simulator replays move for move, and every way of spoiling one (options
-// that are no part of a game, moves cut off or left over, another end, lines
-// too long, files that are no files, games whose decisions depended on time)
-// is refused with the file, the line and the one move it concerns.
+// that are no part of a game, moves the rules refuse, moves cut off or left
+// over, another end, lines too long, files that are no files, games whose
+// decisions depended on time) is refused with the file, the line and the one
+// move it concerns. The rules see a spoiled move or end first; the engine's
+// own replay of the game, which compares each move and the end with the
+// record, still refuses a legal move that the game by its seed does not make.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "rules/untRecordedGame.h"
 #include "support/TempFolder.h"
 #include "support/sim/untRecord.h"
 #include "support/sim/untReplay.h"
+#include "support/sim/untSimArguments.h"
 #include "support/sim/untSimulator.h"
 
 namespace {
@@ -48,7 +55,7 @@ struct TRecordLines {
     }
 };
 
-TRecordLines Record(std::int64_t games, std::int64_t maxMoves)
+TRecordLines Record(std::int64_t games, std::int64_t maxMoves, int cards = 6, int portion = 3)
 {
     TTempFolder folder;
     const std::string path = folder.File("record.txt");
@@ -59,6 +66,8 @@ TRecordLines Record(std::int64_t games, std::int64_t maxMoves)
         options.Seed = 9;
         options.Policy = TSeatPolicy::Random;
         options.MaxMoves = maxMoves;
+        options.Cards = cards;
+        options.Portion = portion;
         options.Record = file;
         TSimulator simulator(options);
         EXPECT_TRUE(simulator.Run(games)) << simulator.Result().Violation;
@@ -86,6 +95,7 @@ const TRecordLines& Stopped()
 struct TSpoiled {
     std::string Text;  // the file's contents
     std::string Says;  // what the message must hold
+    std::string Opens = {};  // if not empty, what the message opens with, the file's path following it
 };
 
 struct TCase {
@@ -110,6 +120,49 @@ TSpoiled Changed(std::size_t index, const std::string& line, const std::string& 
 TSpoiled GameLineWith(const std::string& words, const std::string& says)
 {
     return Changed(0, Finished().Lines[0] + " " + words, "record.txt: line 1: " + says);
+}
+
+// The options of a game line ("game: " and all).
+TSimOptions OptionsOf(const std::string& gameLine)
+{
+    TSimOptions options;
+    std::istringstream words(gameLine.substr(6));
+    for (std::string option, value; words >> option >> value;)
+        EXPECT_EQ(ReadGameOption(option, value, options), "") << option;
+    return options;
+}
+
+// The first finished game as the rules state has it just before the move at
+// line index `index`.
+TRulesState FirstGameBefore(std::size_t index)
+{
+    const TRecordLines& record = Finished();
+    const TSimOptions options = OptionsOf(record.Lines[0]);
+    std::vector<TMove> moves;
+    for (std::size_t i = 1; i < index; ++i)
+        moves.push_back(*ParseMove(record.Lines[i]));
+    const TRecordCheck check =
+        CheckRecordedGame({*options.Deck, options.Cards, options.Portion, options.LoserBefore}, moves);
+    EXPECT_TRUE(check.Ok()) << check.Problem;
+    return check.State;
+}
+
+// The line index of the first lead of seat 0 onto an empty table, and the
+// cards of its hand then.
+std::size_t FirstLeadOfSeat0(TCardSet& hand)
+{
+    const TRecordLines& record = Finished();
+    for (std::size_t i = 1; i < record.Lines.size(); ++i) {
+        if (record.Lines[i].rfind("0 lead ", 0) != 0)
+            continue;
+        const TRulesState state = FirstGameBefore(i);
+        if (state.TableCount == 0 && state.Count(0) > 1) {
+            hand = state.Hands[0];
+            return i;
+        }
+    }
+    ADD_FAILURE() << "seat 0 never leads a bout with two cards or more";
+    return 0;
 }
 
 std::string Moves(const TRecordLines& record)
@@ -157,16 +210,40 @@ const TCase Cases[] = {
      },
      rcBadRecord},
 
-    // Every recorded move is compared, and the end too.
+    // Every recorded move is held to the rules, and the end too; a move
+    // the rules allow is compared with the game played again by its seed.
     {"AnotherMove",
      [] {
-         const TRecordLines& record = Finished();
-         const std::size_t lead = record.Nth("0 lead ", 0);
-         const std::string card = record.Lines[lead].substr(7);
-         const std::string other = "0 lead " + std::to_string((std::stoi(card) + 1) % 36);
-         return Changed(lead, other,
-                        "move " + std::to_string(record.MoveNumber(lead)) + ": made " + record.Lines[lead] +
-                            ", the record says " + other);
+         // Another card of seat 0's hand for its lead, and the game cut
+         // there: the rules allow it, the game by its seed does not make it.
+         TCardSet hand = 0;
+         const std::size_t lead = FirstLeadOfSeat0(hand);
+         TRecordLines record = Finished();
+         const TMove made = *ParseMove(record.Lines[lead]);
+         const TMove other{0, TMoveKind::Lead, static_cast<TCard>(std::countr_zero(hand & ~CardBit(made.Card)))};
+         record.Lines[lead] = MoveText(other);
+         const std::size_t end = record.Nth("end: ", 0);
+         record.Lines.erase(record.Lines.begin() + static_cast<std::ptrdiff_t>(lead + 1),
+                            record.Lines.begin() + static_cast<std::ptrdiff_t>(end));
+         record.Lines[lead + 1] = "end: unfinished";
+         return TSpoiled{record.Text(),
+                         "record.txt: line 1: seed 9, game 1, move " + std::to_string(record.MoveNumber(lead)) +
+                             ": made " + MoveText(made) + ", the record says " + MoveText(other),
+                         "replay differs: "};
+     },
+     rcReplayDiffers},
+    {"ACardNotHeld",
+     [] {
+         TCardSet hand = 0;
+         const std::size_t lead = FirstLeadOfSeat0(hand);
+         const TCard card = static_cast<TCard>(std::countr_zero(~hand & WholeDeck));
+         const std::string other = "0 lead " + std::to_string(card);
+         TSpoiled spoiled = Changed(lead, other,
+                                    "record.txt: line " + std::to_string(lead + 1) + ": move " +
+                                        std::to_string(Finished().MoveNumber(lead)) + ": " + other +
+                                        " is not legal: seat 0 does not hold card " + std::to_string(card));
+         spoiled.Opens = "refused by the rules: ";
+         return spoiled;
      },
      rcReplayDiffers},
     {"MovesLeftOver",
@@ -175,19 +252,29 @@ const TCase Cases[] = {
          const std::size_t end = record.Nth("end: ", 0);
          const std::string extra = record.Lines[end - 1];
          record.Lines.insert(record.Lines.begin() + static_cast<std::ptrdiff_t>(end), extra);
-         return TSpoiled{record.Text(), "move " + std::to_string(record.MoveNumber(end - 1)) + ": the game ended (" +
-                                            record.Lines[end + 1].substr(5) + "), the record goes on with " + extra};
+         return TSpoiled{record.Text(), "line " + std::to_string(end + 1) + ": move " +
+                                            std::to_string(record.MoveNumber(end)) + ": " + extra +
+                                            " follows the end of the game (" + record.Lines[end + 1].substr(5) + ")"};
      },
      rcReplayDiffers},
     {"LastMoveMissing",
      [] {
          TRecordLines record = Finished();
          const std::size_t end = record.Nth("end: ", 0);
-         const std::string last = record.Lines[end - 1];
-         const std::size_t number = record.MoveNumber(end - 1);
          record.Lines.erase(record.Lines.begin() + static_cast<std::ptrdiff_t>(end - 1));
-         return TSpoiled{record.Text(), "move " + std::to_string(number) + ": made " + last +
-                                            " where the record has ended (" + record.Lines[end - 1].substr(5) + ")"};
+         return TSpoiled{record.Text(), "line " + std::to_string(end) + ": the record ends the game (" +
+                                            record.Lines[end - 1].substr(5) + ") where it goes on: "};
+     },
+     rcReplayDiffers},
+    {"CutShortWithoutAnEnd",
+     [] {
+         // A record without end lines was written of finished games only.
+         TRecordLines record = Finished();
+         const std::size_t end = record.Nth("end: ", 0);
+         record.Lines.erase(record.Lines.begin() + static_cast<std::ptrdiff_t>(end - 1),
+                            record.Lines.begin() + static_cast<std::ptrdiff_t>(end + 1));
+         return TSpoiled{record.Text(), "line " + std::to_string(end - 1) +
+                                            ": the record ends without an end line where it goes on: "};
      },
      rcReplayDiffers},
     {"AnotherLoser",
@@ -196,7 +283,7 @@ const TCase Cases[] = {
          const std::size_t end = record.Nth("end: ", 0);
          const std::string other = record.Lines[end] == "end: draw" ? "loser 1" : "draw";
          return Changed(end, "end: " + other,
-                        "move " + std::to_string(end - 1) + ": the game ended (" + record.Lines[end].substr(5) +
+                        "line " + std::to_string(end + 1) + ": the game ends here (" + record.Lines[end].substr(5) +
                             "), the record says " + other);
      },
      rcReplayDiffers},
@@ -205,8 +292,8 @@ const TCase Cases[] = {
          const TRecordLines& record = Finished();
          const std::size_t end = record.Nth("end: ", 0);
          return Changed(end, "end: unfinished",
-                        "move " + std::to_string(end - 1) + ": the game ended (" + record.Lines[end].substr(5) +
-                            "), the record says it was stopped here");
+                        "line " + std::to_string(end + 1) + ": the game ends here (" + record.Lines[end].substr(5) +
+                            "), the record says it was stopped");
      },
      rcReplayDiffers},
     {"StoppedGameSaidFinished",
@@ -214,7 +301,8 @@ const TCase Cases[] = {
          TRecordLines record = Stopped();
          const std::size_t end = record.Nth("end: ", 0);
          record.Lines[end] = "end: draw";
-         return TSpoiled{record.Text(), "move " + std::to_string(end) + ": made "};
+         return TSpoiled{record.Text(),
+                         "line " + std::to_string(end + 1) + ": the record ends the game (draw) where it goes on: "};
      },
      rcReplayDiffers},
 
@@ -270,10 +358,120 @@ TEST_P(HostileRecord, IsJudgedByWhatReplays)
     if (c.Code != rcReplayedSame) {
         EXPECT_NE(outcome.Message.find(path), std::string::npos) << "the file is named: " << outcome.Message;
     }
+    if (!spoiled.Opens.empty()) {
+        EXPECT_EQ(outcome.Message.rfind(spoiled.Opens + path + ": ", 0), 0u) << outcome.Message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replay, HostileRecord, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+
+// Behind the rules, the game played again by its seed compares each move
+// and the end with the record on its own: fed a spoiled game directly, it
+// stops at the first move or end that is not the recorded one.
+struct TSeedCase {
+    const char* Name;
+    std::function<TSpoiled()> Make;  // the first game's record and what the simulator says
+};
+
+void PrintTo(const TSeedCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+const TSeedCase SeedCases[] = {
+    {"MovesLeftOver",
+     [] {
+         TRecordLines record = Finished();
+         const std::size_t end = record.Nth("end: ", 0);
+         const std::string extra = record.Lines[end - 1];
+         record.Lines.insert(record.Lines.begin() + static_cast<std::ptrdiff_t>(end), extra);
+         return TSpoiled{record.Text(), "move " + std::to_string(record.MoveNumber(end - 1)) + ": the game ended (" +
+                                            record.Lines[end + 1].substr(5) + "), the record goes on with " + extra};
+     }},
+    {"LastMoveMissing",
+     [] {
+         TRecordLines record = Finished();
+         const std::size_t end = record.Nth("end: ", 0);
+         const std::string last = record.Lines[end - 1];
+         const std::size_t number = record.MoveNumber(end - 1);
+         record.Lines.erase(record.Lines.begin() + static_cast<std::ptrdiff_t>(end - 1));
+         return TSpoiled{record.Text(), "move " + std::to_string(number) + ": made " + last +
+                                            " where the record has ended (" + record.Lines[end - 1].substr(5) + ")"};
+     }},
+    {"AnotherLoser",
+     [] {
+         const TRecordLines& record = Finished();
+         const std::size_t end = record.Nth("end: ", 0);
+         const std::string other = record.Lines[end] == "end: draw" ? "loser 1" : "draw";
+         return Changed(end, "end: " + other,
+                        "move " + std::to_string(end - 1) + ": the game ended (" + record.Lines[end].substr(5) +
+                            "), the record says " + other);
+     }},
+    {"FinishedGameSaidStopped",
+     [] {
+         const TRecordLines& record = Finished();
+         const std::size_t end = record.Nth("end: ", 0);
+         return Changed(end, "end: unfinished",
+                        "move " + std::to_string(end - 1) + ": the game ended (" + record.Lines[end].substr(5) +
+                            "), the record says it was stopped here");
+     }},
+    {"StoppedGameSaidFinished",
+     [] {
+         TRecordLines record = Stopped();
+         const std::size_t end = record.Nth("end: ", 0);
+         record.Lines[end] = "end: draw";
+         return TSpoiled{record.Text(), "move " + std::to_string(end) + ": made "};
+     }},
+};
+
+class SeedReplay : public ::testing::TestWithParam<TSeedCase> {};
+
+TEST_P(SeedReplay, StopsWhereTheGameLeavesTheRecord)
+{
+    const TSpoiled spoiled = GetParam().Make();
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fputs(spoiled.Text.c_str(), file);
+    std::rewind(file);
+    std::vector<TRecordedGame> games;
+    std::string problem;
+    const bool read = ReadRecord(file, games, problem);
+    std::fclose(file);
+    ASSERT_TRUE(read) << problem;
+
+    TSimOptions options = OptionsOf("game: " + games[0].Arguments);
+    options.Expected = &games[0];
+    options.MaxMoves = std::numeric_limits<std::int64_t>::max();
+    TSimulator simulator(options);
+    EXPECT_FALSE(simulator.Run(1));
+    EXPECT_NE(simulator.Result().Violation.find(spoiled.Says), std::string::npos)
+        << "wanted: " << spoiled.Says << "\nsaid:   " << simulator.Result().Violation;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, SeedReplay, ::testing::ValuesIn(SeedCases),
+                         [](const ::testing::TestParamInfo<TSeedCase>& info) { return std::string(info.param.Name); });
+
+// Records of every kind of deal keep the rules and replay: hands of one
+// card (nobody is often dealt a trump, and the leader is drawn), of none, of
+// more than the deck, portions of one, and games stopped anywhere, in the
+// middle of a deal or of a take too.
+TEST(Replay, RecordsOfEveryDealKeepTheRules)
+{
+    const struct {
+        std::int64_t MaxMoves;
+        int Cards, Portion;
+    } deals[] = {{400, 1, 0}, {5000, 2, 1}, {5000, 0, 3}, {5000, 40, 7}, {5000, 14, 6}, {7, 6, 3}, {23, 3, 2}};
+    for (const auto& deal : deals) {
+        const TRecordLines record = Record(12, deal.MaxMoves, deal.Cards, deal.Portion);
+        TTempFolder folder;
+        const std::string path = folder.File("record.txt");
+        std::ofstream(path, std::ios::binary) << record.Text();
+        const TReplayOutcome outcome = ReplayRecordFile(path, false, nullptr);
+        EXPECT_EQ(outcome.Code, rcReplayedSame)
+            << "--cards " << deal.Cards << " --portion " << deal.Portion << ": " << outcome.Message;
+    }
+}
 
 // What is no regular file is not read at all: a device or a pipe may never
 // end.
