@@ -143,7 +143,7 @@ TGamer& Hand(int seat)
 
 void Record(int seat, TMoveKind kind, TCard card = NoCard)
 {
-    TellMoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
+    TellMoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card}, Position);
 }
 
 // Plays the card at the position from the seat's hand onto the table.
@@ -439,7 +439,7 @@ void TDurak::CarryOut(const TMove& move, int position)
     }
     if (move.Kind == TMoveKind::Pass && State == gsThrowIn)
         CardTable->WaitAnimation();
-    TellMoveMade(move);
+    TellMoveMade(move, Position);
     // A thrower out of cards has passed by itself, while more might still
     // have been thrown in; the record says so.
     if (move.Kind == TMoveKind::ThrowIn && Position.ThrowInLeft > 0 && Hand(seat).Count == 0) {

@@ -168,7 +168,7 @@ void TDurak::Deal()
             PlayEffect(efRazdacha);
             const TCard card = Deck->Cards[Deck->Count - 1];
             Deck->MoveCard(Deck->Count - 1, gamer);
-            TellMoveMade(TMove{static_cast<std::uint8_t>(seat), TMoveKind::Refill, card});
+            TellMoveMade(TMove{static_cast<std::uint8_t>(seat), TMoveKind::Refill, card}, Position);
             // The cards of one portion fly spread out, not on top of each other.
             for (int step = 0; step < l - 1; ++step)
                 CardTable->AnimTimerTimer();

@@ -32,10 +32,10 @@ void TellGameStarted()
         observer->GameStarted();
 }
 
-void TellMoveMade(const TMove& move)
+void TellMoveMade(const TMove& move, const TRulesState& after)
 {
     for (TGameObserver* observer : Observers())
-        observer->MoveMade(move);
+        observer->MoveMade(move, after);
 }
 
 void TellStateChanged(TGameState state)

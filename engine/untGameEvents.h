@@ -6,6 +6,7 @@
 
 #include "engine/untGameState.h"
 #include "rules/untMove.h"
+#include "rules/untRulesState.h"
 
 class TGameObserver {
 public:
@@ -14,8 +15,10 @@ public:
     // A new game is being set up: what was recorded of the last one is over.
     virtual void GameStarted() {}
     // The engine has just made this move: its cards are already in their
-    // new holders, the state that follows is not yet shown.
-    virtual void MoveMade(const TMove&) {}
+    // new holders, the state that follows is not yet shown. `after` is the
+    // rules state once the move is made; for a card of a deal or of a
+    // bout's end, once the whole step is.
+    virtual void MoveMade(const TMove& /*move*/, const TRulesState& /*after*/) {}
     // The engine has entered the state (CardGame.State) and shown its status
     // line. A move's records always come before the state that follows it,
     // so the holders can be read here with nothing else under way.
@@ -34,7 +37,7 @@ void Unwatch(TGameObserver& observer);
 
 // For the engine: tells every observer.
 void TellGameStarted();
-void TellMoveMade(const TMove& move);
+void TellMoveMade(const TMove& move, const TRulesState& after);
 void TellStateChanged(TGameState state);
 bool DecisionTimesWanted();
 void TellComputerDecided(int seat, int level, double milliseconds);

@@ -69,7 +69,7 @@ void TGameLog::Add(std::string line)
     Lines_.push_back(std::move(line));
 }
 
-void TGameLog::Feed(const TMove& move)
+void TGameLog::Feed(const TMove& move, std::uint8_t defender)
 {
     const std::string name = SeatName(move.Seat);
     const bool sameRun = HasPrevious && PreviousKind == move.Kind;
@@ -82,10 +82,10 @@ void TGameLog::Feed(const TMove& move)
         if (!InBout) {
             Current = TBoutRecord{};
             Current.Attacker = move.Seat;
-            // The engine knows whom the bout is against before any answer;
+            // The rules know whom the bout is against before any answer;
             // the first cover, give-up or take confirms it below.
-            if (Defender < Seats.size() && Defender != move.Seat)
-                Current.Defender = Defender;
+            if (defender < Seats.size() && defender != move.Seat)
+                Current.Defender = defender;
             InBout = true;
             Add(Arg(Tr("GameLog", "%1 ходит %2"), {name, CardDisplayName(move.Card)}));
         } else {

@@ -44,9 +44,12 @@ class TGameLog {
 public:
     // A new game: no lines, no bouts.
     void Clear();
-    // The engine has just made this move; the holders already show it. Seat
-    // names come from the seats' records as they are now.
-    void Feed(const TMove& move);
+    // The engine has just made this move; the holders already show it.
+    // `defender` is the seat the bout goes against once the move is made,
+    // as the rules state has it (NoSeat when unknown): a lead names the bout's
+    // defender before any answer. Seat names come from the seats' records as
+    // they are now.
+    void Feed(const TMove& move, std::uint8_t defender = 255);
     // One line per move, the repeated ones folded: the cards a seat takes
     // or is dealt in a row make one line, the cards of one discard "Бито".
     const std::vector<std::string>& Lines() const { return Lines_; }

@@ -55,7 +55,7 @@ void THeadlessTable::ProcessMessages()
         OnProcessMessages();
 }
 
-void THeadlessTable::MoveMade(const TMove& move)
+void THeadlessTable::MoveMade(const TMove& move, const TRulesState&)
 {
     Moves.push_back(move);
     if (++GameMoves <= MoveBound || MoveBound <= 0 || !OverBound.empty())

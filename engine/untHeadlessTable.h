@@ -97,6 +97,6 @@ public:
     void ProcessMessages() override;
     void WaitForEvents(int) override { ProcessMessages(); }
 
-    void MoveMade(const TMove& move) override;
+    void MoveMade(const TMove& move, const TRulesState& after) override;
     void GameStarted() override { GameMoves = 0; }
 };

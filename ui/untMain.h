@@ -122,7 +122,7 @@ public:
     void WaitForEvents(int maxMilliseconds) override;
 
     // --- what the game tells the window ---
-    void MoveMade(const TMove& move) override;
+    void MoveMade(const TMove& move, const TRulesState& after) override;
     void GameStarted() override;
 
     // --- the table area ---

@@ -13,9 +13,9 @@
 
 // The log window follows the game while it is open; opened again, it
 // catches up at once (actGameLogExecute).
-void TCardTable::MoveMade(const TMove& move)
+void TCardTable::MoveMade(const TMove& move, const TRulesState& after)
 {
-    GameLog.Feed(move);
+    GameLog.Feed(move, after.Defender);
     if (GameLogWindow && GameLogWindow->isVisible())
         GameLogWindow->Follow(GameLog);
 }

@@ -32,7 +32,7 @@ public:
     }
 
     // Not kept: a run makes millions of moves, the listener takes each.
-    void MoveMade(const TMove& move) override
+    void MoveMade(const TMove& move, const TRulesState&) override
     {
         if (Listener)
             Listener->MoveMade(move);

@@ -164,7 +164,7 @@ TEST_F(GameLog, ACoverBeatsTheEarliestUncoveredAttackCard)
 
 TEST_F(GameLog, TheDefenderIsTheSeatThatAnswersWhateverTheEngineSaid)
 {
-    // A stale defender from the engine gives way to the seat that covers,
+    // A stale defender from the rules gives way to the seat that covers,
     // gives up or takes.
     const struct {
         std::initializer_list<TMove> Moves;
@@ -177,8 +177,8 @@ TEST_F(GameLog, TheDefenderIsTheSeatThatAnswersWhateverTheEngineSaid)
     };
     for (const auto& c : cases) {
         log.Clear();
-        Defender = c.Stale;
-        Feed(c.Moves);
+        for (const TMove& m : c.Moves)
+            log.Feed(m, c.Stale);
         ASSERT_TRUE(log.HasLastBout());
         EXPECT_EQ(log.LastBout().Defender, c.Defender);
     }
@@ -233,12 +233,12 @@ class TLogTable : public THeadlessTable {
 public:
     TGameLog Log;
     std::function<void(const TMove&)> Before, After;
-    void MoveMade(const TMove& move) override
+    void MoveMade(const TMove& move, const TRulesState& after) override
     {
-        THeadlessTable::MoveMade(move);
+        THeadlessTable::MoveMade(move, after);
         if (Before)
             Before(move);
-        Log.Feed(move);
+        Log.Feed(move, after.Defender);
         if (After)
             After(move);
     }
@@ -294,7 +294,7 @@ TEST_F(GameLogEngine, NobodyLeavesWhileTheHandsAreDealt)
         all.push_back(static_cast<TCard>(c));
     Lay({{all, {}, {}}}, {}, Hearts, 0, 1);
     for (const TCard c : all)
-        logTable.MoveMade(M(0, TMoveKind::Refill, c));
+        logTable.MoveMade(M(0, TMoveKind::Refill, c), Position);
     EXPECT_EQ(Lines(), std::vector<std::string>{"Вася добирает 36 карт"});
 }
 

@@ -357,10 +357,10 @@ TEST_F(Review, TheGameLogWindowFollowsTheMovesAndANewGameEmptiesIt)
         {2, TMoveKind::Take, C(0, 5)},
     };
     for (const TMove& move : moves)
-        table->MoveMade(move);
+        table->MoveMade(move, Position);
     EXPECT_EQ(text(), QStringLiteral("Бивис ходит ♠7\nБатхед не отбивается\nБатхед забирает 2 карты"));
     table->GameLogWindow->close();
-    table->MoveMade({1, TMoveKind::Lead, C(1, 3)});
+    table->MoveMade({1, TMoveKind::Lead, C(1, 3)}, Position);
     table->actGameLogExecute();
     EXPECT_TRUE(text().endsWith(QStringLiteral("Бивис ходит ♣9"))) << "what came while it was closed is there";
 
@@ -395,11 +395,12 @@ TEST_F(Review, TheLastBoutShowsEachPairTheCardsThrownInAndWhereTheyWent)
     EXPECT_EQ(none.Heading->text(), QStringLiteral("В этой игре ещё не сыгран ни один кон."));
 
     Lay({C(0, 0)}, {});
-    Defender = 2;
+    TRulesState answered;
+    answered.Defender = 2;
     for (const TMove& move : {TMove{1, TMoveKind::Lead, C(1, 1)}, TMove{2, TMoveKind::Cover, C(1, 6)},
                               TMove{1, TMoveKind::Pass, NoCard}, TMove{0, TMoveKind::Pass, NoCard},
                               TMove{2, TMoveKind::Discard, C(1, 1)}, TMove{2, TMoveKind::Discard, C(1, 6)}})
-        table->MoveMade(move);
+        table->MoveMade(move, answered);
     TLastBoutDlg last(table.get(), table->GameLog, table->Pictures.Faces);
     EXPECT_EQ(last.Heading->text(), QStringLiteral("Бивис ходил, Батхед отбивался."));
     EXPECT_EQ(last.Ending->text(), QStringLiteral("Карты ушли в отбой."));

@@ -93,7 +93,7 @@ public:
         const int position = Find(seat, [card](TCard c) { return c == card; });
         ASSERT_GE(position, 0);
         Hand(seat).MoveCard(position, *TableHolder);
-        table.MoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card});
+        table.MoveMade(TMove{static_cast<std::uint8_t>(seat), kind, card}, Position);
     }
 
     // Moves the card at the position of the table to the defender's hand
@@ -103,7 +103,7 @@ public:
         const TCard card = TableHolder->Cards[position];
         TCardHolder& to = kind == TMoveKind::Take ? static_cast<TCardHolder&>(Hand(hRight)) : *Discard;
         TableHolder->MoveCard(position, to);
-        table.MoveMade(TMove{hRight, kind, card});
+        table.MoveMade(TMove{hRight, kind, card}, Position);
     }
 
     // The first card in the seat's hand that passes the test.
@@ -292,7 +292,7 @@ class RecordFaults : public CheckedGame, public ::testing::WithParamInterface<TR
 const TRecordFault RecordFaultCases[] = {
     // The engine says it led the six, but the card stays in the hand.
     {"ARecordWhoseCardDidNotMove",
-     [](CheckedGame& g) { g.table.MoveMade(TMove{hLeft, TMoveKind::Lead, 18}); },
+     [](CheckedGame& g) { g.table.MoveMade(TMove{hLeft, TMoveKind::Lead, 18}, Position); },
      "1 lead 18 (♦6) in gsAttack: ♦6 (18) did not move from seat 1"},
     // The six goes to the table, but no record says so.
     {"ACardMovedWithoutARecord",
@@ -314,7 +314,7 @@ const TRecordFault RecordFaultCases[] = {
     {"ARecordOfACardFromAnotherHand",
      [](CheckedGame& g) {
          const TCard card = g.Hand(hHuman).Cards[0];
-         g.table.MoveMade(TMove{hLeft, TMoveKind::Lead, card});
+         g.table.MoveMade(TMove{hLeft, TMoveKind::Lead, card}, Position);
      },
      "lies in seat 0, not in the hand of seat 1"},
     {"ALeadByTheWrongSeat",
@@ -355,7 +355,7 @@ const TRecordFault RecordFaultCases[] = {
     {"APassOutOfTurn",
      [](CheckedGame& g) {
          LeadAndCoverTheSix(g);
-         g.table.MoveMade(TMove{hRight, TMoveKind::Pass, NoCard});
+         g.table.MoveMade(TMove{hRight, TMoveKind::Pass, NoCard}, Position);
      },
      "the attack of seat 1 is passed by seat 2"},
     // The attacker takes the card of a table the defender gave up.
@@ -366,7 +366,7 @@ const TRecordFault RecordFaultCases[] = {
          ::CardGame.ThrowIn(hLeft, -1);
          ::CardGame.ThrowIn(hHuman, -1);
          TableHolder->MoveCard(0, g.Hand(hLeft));
-         g.table.MoveMade(TMove{hLeft, TMoveKind::Take, 18});
+         g.table.MoveMade(TMove{hLeft, TMoveKind::Take, 18}, Position);
      },
      "in gsTake: the table of seat 2's defence is moved by seat 1"},
     // The covered table goes to the discard pile before the attackers have
@@ -376,7 +376,7 @@ const TRecordFault RecordFaultCases[] = {
          LeadAndCoverTheSix(g);
          const TCard top = TableHolder->Cards[1];
          TableHolder->MoveCard(1, *Discard);
-         g.table.MoveMade(TMove{hRight, TMoveKind::Discard, top});
+         g.table.MoveMade(TMove{hRight, TMoveKind::Discard, top}, Position);
      },
      "in gsAttack: the bout is not decided yet"},
     // The table is taken and discarded by halves.
@@ -411,7 +411,7 @@ const TRecordFault RecordFaultCases[] = {
          g.atDeal = [](CheckedGame& game) {
              const TCard top = Deck->Cards[Deck->Count - 1];
              Deck->MoveCard(Deck->Count - 1, game.Hand(hHuman));
-             game.table.MoveMade(TMove{hHuman, TMoveKind::Refill, top});
+             game.table.MoveMade(TMove{hHuman, TMoveKind::Refill, top}, Position);
          };
          ::CardGame.TakeOrDiscard(hRight, false);
      },
@@ -421,7 +421,7 @@ const TRecordFault RecordFaultCases[] = {
      [](CheckedGame& g) {
          const TCard top = Deck->Cards[Deck->Count - 1];
          Deck->MoveCard(Deck->Count - 1, g.Hand(hLeft));
-         g.table.MoveMade(TMove{hLeft, TMoveKind::Refill, top});
+         g.table.MoveMade(TMove{hLeft, TMoveKind::Refill, top}, Position);
      },
      "in gsAttack: no deal is in progress"},
 };
