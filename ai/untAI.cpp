@@ -8,7 +8,7 @@
 
 #include "base/untWindowOps.h"
 
-std::array<std::int32_t, 6> HolderCounts{};
+std::array<std::int32_t, HolderCount> HolderCounts{};
 std::array<TCard, CardCount> TableCards{};
 std::int32_t TableCount = 0;
 std::uint8_t ActingSeat = 1;
@@ -128,7 +128,10 @@ bool InActingHand(TCard card)
 
 std::int32_t OthersCardCount()
 {
-    return HolderCounts[hHuman] + HolderCounts[hLeft] + HolderCounts[hRight] - HolderCounts[ActingSeat];
+    std::int32_t count = 0;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        count += HolderCounts[seat];
+    return count - HolderCounts[ActingSeat];
 }
 
 TLiveCards LiveCards()
@@ -190,19 +193,11 @@ std::int32_t ThrowInRisk(TCard card)
         const int x = suit * 9 + rank;
         if (InMask(own, x))
             continue;
-        switch (CardKnowledge[x]) {
-        case hHuman:
-        case hLeft:
-        case hRight:
+        const std::uint8_t where = CardKnowledge[x];
+        if (IsSeat(where))
             ++known;
-            break;
-        case hDiscard:
-        case hTable:
-            break;
-        default:  // unknown, or the deck's face-up bottom card
+        else if (where != hDiscard && where != hTable)  // unknown, or the deck's face-up bottom card
             ++unsure;
-            break;
-        }
     }
     return (known + unsure / 2) * 100 / 3;
 }
@@ -212,7 +207,7 @@ void AssignUnknownCards()
     for (std::int32_t i = 0; i < ActingHandCount; ++i)
         CardKnowledge[ActingHand[i]] = ActingSeat;
 
-    for (std::uint8_t seat = hHuman; seat <= hRight; ++seat) {
+    for (std::uint8_t seat = 0; seat < SeatCount; ++seat) {
         if (seat == ActingSeat || HolderCounts[seat] <= 0)
             continue;
         for (std::uint8_t& where : CardKnowledge)

@@ -20,7 +20,7 @@
 #include "base/untTypes.h"
 
 // --- The module's state: the view, filled by the engine before every decision. ---
-extern std::array<std::int32_t, 6> HolderCounts;  // by holder id
+extern std::array<std::int32_t, HolderCount> HolderCounts;  // by holder id
 extern std::array<TCard, CardCount> TableCards;
 extern std::int32_t TableCount;
 extern std::uint8_t ActingSeat;  // 1 or 2
@@ -43,7 +43,7 @@ struct TLiveCards {
 
 // The card is among the first ActingHandCount cards of ActingHand.
 bool InActingHand(TCard card);
-// Cards in the hands of the two other seats together.
+// Cards in the hands of the other seats together.
 std::int32_t OthersCardCount();
 // Share of the live cards (everything but the discard pile and the own hand)
 // that the card beats.

@@ -15,6 +15,11 @@ namespace {
 
 bool DeckNotEmpty() { return HolderCounts[hDeck] > 0; }
 
+// The computer players' play tells a table where all three seats hold cards
+// from one with two players left (AttackWeights' rows, the attack threshold
+// of the seat after the leader): it is written for three seats.
+static_assert(SeatCount == 3, "the computer players' decisions are those of three seats");
+
 bool AllThreeHoldCards()
 {
     return HolderCounts[hHuman] > 0 && HolderCounts[hLeft] > 0 && HolderCounts[hRight] > 0;

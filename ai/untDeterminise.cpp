@@ -40,7 +40,7 @@ TDealer::TDealer(const TSeenGame& seen) : Seen(seen)
 {
     const TRulesState& game = seen.Game;
     const TCardSet open = game.Hands[seen.Seat] | game.TableSet() | game.Discard;
-    for (int seat = 0; seat < 3; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         Room[seat] = seat == seen.Seat ? 0 : seen.Counts[seat];
     Room[hDeck] = game.DeckCount;
     for (int c = 0; c < CardCount; ++c) {
@@ -60,8 +60,8 @@ TRulesState TDealer::Deal(TFastRandom& random) const
     TRulesState game = Seen.Game;
     std::array<TCard, CardCount> cards{};
     TCardSet rest = Unknown;
-    std::array<std::int32_t, 4> room = Room;
-    std::array<TCardSet, 4> placed{};
+    std::array<std::int32_t, Places> room = Room;
+    std::array<TCardSet, Places> placed{};
     for (int h = 0; h <= hDeck; ++h) {
         if (CardsIn(Known[h]) <= room[h]) {
             placed[h] = Known[h];
@@ -74,13 +74,13 @@ TRulesState TDealer::Deal(TFastRandom& random) const
         }
         room[h] -= CardsIn(placed[h]);
     }
-    for (int seat = 0; seat < 3; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         game.Hands[seat] |= placed[seat];
 
     // The rest fills the hands and then the deck, above its known bottom.
     const int n = Shuffled(rest, cards, random);
     int next = 0;
-    for (int seat = 0; seat < 3; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         for (; room[seat] > 0 && next < n; --room[seat])
             game.Hands[seat] |= CardBit(cards[next++]);
     int d = 0;

@@ -22,7 +22,7 @@ struct TSeenGame {
     // not filled in (DeckCount is).
     TRulesState Game;
     std::uint8_t Seat = hLeft;
-    std::array<std::int32_t, 3> Counts{};  // cards in each hand
+    std::array<std::int32_t, SeatCount> Counts{};  // cards in each hand
     std::array<std::uint8_t, CardCount> Knowledge{};  // as CardKnowledge
 };
 
@@ -46,8 +46,10 @@ public:
 
 private:
     const TSeenGame& Seen;
-    // By holder: the other seats' hands, then the deck.
-    std::array<TCardSet, 4> Known{};
-    std::array<std::int32_t, 4> Room{};
+    // By holder id up to the deck, which comes right after the seats: the
+    // other seats' hands (the own one has no room), then the deck.
+    static constexpr int Places = hDeck + 1;
+    std::array<TCardSet, Places> Known{};
+    std::array<std::int32_t, Places> Room{};
     TCardSet Unknown = 0;
 };

@@ -75,8 +75,10 @@ extern std::string Language;
 // Section Debug
 extern bool Spy;
 
-// Seat 0 the human, 1 the left and 2 the right computer player.
-inline constexpr std::array<std::string_view, 3> DefaultNames{"Неизвестный", "Бивис", "Батхед"};
+// Seat 0 the human, 1 the left and 2 the right computer player: a built-in
+// name for each of the three seats.
+inline constexpr std::array<std::string_view, SeatCount> DefaultNames{"Неизвестный", "Бивис", "Батхед"};
+static_assert(SeatCount == 3, "DefaultNames names the three seats");
 
 // Puts every setting back to its default, as at program start.
 void ResetSettings();

@@ -12,16 +12,39 @@ using TCard = std::uint8_t;  // 0..35: suit * 9 + rank
 inline constexpr TCard NoCard = 255;
 inline constexpr int CardCount = 36;
 
-// Holder ids; the seats 0..2 are also the ids of their hands.
+// The number of seats at the table. This is the one place it is written:
+// every loop round the seats, everything kept once per seat and the holder
+// ids of the piles below follow from it.
+inline constexpr int SeatCount = 3;
+
+// Holder ids. Seat s's hand is holder s, so the seats' ids come first and
+// the piles' ids come after them; hNone is no holder at all. The values
+// (the piles 3, 4 and 5 with three seats) are what the logs and records
+// print, so the piles stay right after the seats.
 enum : std::uint8_t {
-    hHuman = 0,
-    hLeft = 1,
-    hRight = 2,
-    hDeck = 3,
-    hDiscard = 4,
-    hTable = 5,
+    hHuman = 0,  // seat 0, the human at the bottom
+    hLeft = 1,   // seat 1, the computer player on the left
+    hRight = 2,  // seat 2, the computer player on the right
+    hDeck = SeatCount,
+    hDiscard = SeatCount + 1,
+    hTable = SeatCount + 2,
     hNone = 255,
 };
+// Holder ids run below this: the size of an array indexed by holder id.
+inline constexpr int HolderCount = SeatCount + 3;
+
+// Whether a holder id (or a seat number) names a seat, that is a hand; not a
+// pile, hNone or a negative "none".
+constexpr bool IsSeat(int id) { return id >= 0 && id < SeatCount; }
+
+// One value for every seat: the start of something kept once per seat.
+template <class T>
+constexpr std::array<T, SeatCount> ForEverySeat(T value)
+{
+    std::array<T, SeatCount> seats{};
+    seats.fill(value);
+    return seats;
+}
 
 // How a holder orders its cards. The values are those of the settings file's
 // View keys folded together (see SortModeFromKeys); a sorted holder keeps its

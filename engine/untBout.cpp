@@ -21,7 +21,7 @@ namespace {
 // reuses their storage: the state is shown after every move, and the
 // simulator makes millions of moves.
 std::string StatusLine;
-std::array<TSeatLabel, 3> SeatLabels;
+std::array<TSeatLabel, SeatCount> SeatLabels;
 
 const std::string& SeatName(int seat)
 {
@@ -48,8 +48,8 @@ const std::array<std::array<const char*, 3>, 3> ThrowInSentences{{
 void ComposeStatus(std::string& out, std::uint8_t state, bool aborted, int throwInLeft)
 {
     out.clear();
-    const std::string& attacker = Attacker < 3 ? SeatName(Attacker) : SeatName(0);
-    const std::string& defender = Defender < 3 ? SeatName(Defender) : SeatName(0);
+    const std::string& attacker = IsSeat(Attacker) ? SeatName(Attacker) : SeatName(0);
+    const std::string& defender = IsSeat(Defender) ? SeatName(Defender) : SeatName(0);
     switch (state) {
     case gsNewGame:
         out += Tr("Status", "Начало новой игры");
@@ -229,7 +229,7 @@ TSeatsView CurrentSeats()
 {
     TSeatsView seats;
     seats.NumPlayers = NumPlayers;
-    for (int seat = 0; seat < 3; ++seat) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
         seats.Counts[seat] = Hand(seat).Count;
         seats.Passed[seat] = Position.Passed[seat];
     }
@@ -266,7 +266,7 @@ TBoutView CurrentBout()
     bout.Trump = TrumpSuit;
     bout.Table = std::span<const TCard>(TableHolder->Cards.data(), static_cast<std::size_t>(TableHolder->Count));
     // Between bouts there is no defender.
-    bout.DefenderCount = Defender <= hRight ? Hand(Defender).Count : 0;
+    bout.DefenderCount = IsSeat(Defender) ? Hand(Defender).Count : 0;
     return bout;
 }
 
@@ -312,7 +312,7 @@ void TDurak::SetState(TGameState value)
     const int a = inBout ? Attacker : -1;
     const int d = inBout ? Defender : -1;
     const int active = State == gsAttack || State == gsThrowIn ? a : inBout ? d : -1;
-    for (int seat = 0; seat < 3; ++seat) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
         TSeatLabel& label = SeatLabels[seat];
         label.Color = clBtnFace;
         if (seat == a)
@@ -341,7 +341,7 @@ void TDurak::StartBout()
     CardTable->SetCursor(TCursor::AppStart);
     if (s == gsNewGame) {
         // The opening deal starts at the seat after the last loser.
-        Leader = Loser == NoSeat || Loser + 1 > 2 ? 0 : Loser + 1;
+        Leader = IsSeat(Loser) ? (Loser + 1) % SeatCount : 0;
         Defender = NoSeat;
         std::array<TCard, CardCount> deck{};
         std::copy(Deck->Cards.begin(), Deck->Cards.begin() + Deck->Count, deck.begin());
@@ -412,9 +412,9 @@ void TDurak::ThrowIn(int seat, int position)
 bool TDurak::MakeMove(const TMove& move)
 {
     const int seat = move.Seat;
-    const int position = seat <= hRight && move.Card != NoCard ? Hand(seat).IndexOf(move.Card) : -1;
+    const int position = IsSeat(seat) && move.Card != NoCard ? Hand(seat).IndexOf(move.Card) : -1;
     const std::optional<TCompactMove> compact = Position.CompactOf(move);
-    if (seat > hRight || (move.Card != NoCard && position < 0) || !compact || !Position.IsLegal(*compact)) {
+    if (!IsSeat(seat) || (move.Card != NoCard && position < 0) || !compact || !Position.IsLegal(*compact)) {
         PlayEffect(efHodErr);
         return false;
     }

@@ -67,7 +67,7 @@ int AtLevel(TGameState state, int seat, int chosen)
 
 void FillComputerView(std::uint8_t actingSeat)
 {
-    for (int seat = 0; seat < 3; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         HolderCounts[seat] = Gamers[seat]->Count;
     HolderCounts[hDeck] = Deck->Count;
     HolderCounts[hDiscard] = Discard->Count;

@@ -20,16 +20,16 @@ bool GameRunning = false;
 std::unique_ptr<TPack> Deck;
 std::unique_ptr<TOtboy> Discard;
 std::unique_ptr<TNaStole> TableHolder;
-std::array<std::unique_ptr<TGamer>, 3> Gamers;
-std::int32_t NumPlayers = 3;
+std::array<std::unique_ptr<TGamer>, SeatCount> Gamers;
+std::int32_t NumPlayers = SeatCount;
 std::uint8_t Leader = NoSeat;
 std::uint8_t Attacker = NoSeat;
 std::uint8_t Defender = NoSeat;
 std::uint8_t Loser = NoSeat;
 bool Took = false;
 TRulesState Position;
-std::array<std::int8_t, 3> SeatAILevels{-1, -1, -1};
-std::array<TMoveSource*, 3> SeatSources{};
+std::array<std::int8_t, SeatCount> SeatAILevels = ForEverySeat<std::int8_t>(-1);
+std::array<TMoveSource*, SeatCount> SeatSources{};
 TSearchBudget StrongBudget;
 
 void CreateGameHolders(int w, int h)
@@ -41,10 +41,10 @@ void CreateGameHolders(int w, int h)
     Discard = std::make_unique<TOtboy>();
     TableHolder = std::make_unique<TNaStole>();
     LayoutGameHolders(w, h, *Deck, *Discard, *TableHolder, *human, *left, *right);
-    Gamers[0] = std::move(human);
-    Gamers[1] = std::move(left);
-    Gamers[2] = std::move(right);
-    NumPlayers = 3;
+    Gamers[hHuman] = std::move(human);
+    Gamers[hLeft] = std::move(left);
+    Gamers[hRight] = std::move(right);
+    NumPlayers = SeatCount;
     Position = TRulesState();
 }
 
@@ -62,11 +62,11 @@ void ResetEngine()
 {
     CardGame = TDurak();
     ReleaseGameHolders();
-    NumPlayers = 3;
+    NumPlayers = SeatCount;
     Leader = Attacker = Defender = Loser = NoSeat;
     Took = false;
     Position = TRulesState();
-    SeatAILevels = {-1, -1, -1};
+    SeatAILevels = ForEverySeat<std::int8_t>(-1);
     SeatSources = {};
     HumanAtWindow.Forget();
     StrongBudget = TSearchBudget();
@@ -192,7 +192,7 @@ void TDurak::ChooseFirstAttacker()
         int found = -1;
         for (int rank = 0; rank < 9 && found < 0; ++rank) {
             const TCard c = static_cast<TCard>(TrumpSuit * 9 + rank);
-            if (CardSprites[c].Holder <= hRight)
+            if (IsSeat(CardSprites[c].Holder))
                 found = c;
         }
         if (found >= 0) {

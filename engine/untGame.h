@@ -252,7 +252,7 @@ extern bool GameRunning;
 extern std::unique_ptr<TPack> Deck;
 extern std::unique_ptr<TOtboy> Discard;
 extern std::unique_ptr<TNaStole> TableHolder;
-extern std::array<std::unique_ptr<TGamer>, 3> Gamers;  // seat 0 is a THuman, 1 and 2 TAI
+extern std::array<std::unique_ptr<TGamer>, SeatCount> Gamers;  // seat 0 is a THuman, 1 and 2 TAI
 extern std::int32_t NumPlayers;
 extern std::uint8_t Leader, Attacker, Defender, Loser;
 extern bool Took;
@@ -261,11 +261,11 @@ extern bool Took;
 extern TRulesState Position;
 // Each computer seat's level when a tool sets one of its own (the
 // simulator's --seat1, --seat2); -1 plays the AILevel setting.
-extern std::array<std::int8_t, 3> SeatAILevels;
+extern std::array<std::int8_t, SeatCount> SeatAILevels;
 int AILevelOf(int seat);
 // The source of each seat's moves when a tool sets one of its own; nullptr
 // gives the human at the window seat 0 and a computer the others (SourceOf).
-extern std::array<TMoveSource*, 3> SeatSources;
+extern std::array<TMoveSource*, SeatCount> SeatSources;
 TMoveSource& SourceOf(int seat);
 // How long the searching player thinks per decision (the simulator's
 // --think-ms and --iterations).

@@ -74,7 +74,7 @@ void TGameLog::Feed(const TMove& move, std::uint8_t defender)
     const std::string name = SeatName(move.Seat);
     const bool sameRun = HasPrevious && PreviousKind == move.Kind;
     if (move.Kind != TMoveKind::Refill)
-        RefillLine = {-1, -1, -1};
+        RefillLine = ForEverySeat(-1);
 
     switch (move.Kind) {
     case TMoveKind::Lead:

@@ -84,7 +84,7 @@ private:
     int Folded = 0;
     // Within one run of dealt cards: each seat's line and its card count,
     // the line -1 while the seat has been dealt nothing in the run.
-    std::array<int, 3> RefillLine{-1, -1, -1};
-    std::array<int, 3> RefillCount{};
+    std::array<int, SeatCount> RefillLine = ForEverySeat(-1);
+    std::array<int, SeatCount> RefillCount{};
     std::uint8_t OutSeats = 0;  // bit per seat that has left the game
 };

@@ -36,7 +36,7 @@ public:
 
     // What the window shows now.
     std::string Status;
-    std::array<TSeatLabel, 3> SeatLabels;
+    std::array<TSeatLabel, SeatCount> SeatLabels;
     std::string Totals;
     TCursor Cursor = TCursor::Default;
     int Trump = -1;  // suit shown in the trump labels, -1 none yet

@@ -10,8 +10,10 @@
 namespace {
 
 // Where the loser's cards line up at the end: the human's in the middle, the
-// left player's at the left, the right player's at the right.
-constexpr std::array<TAlign, 3> SeatAlign{alCentre, alStart, alEnd};
+// left player's at the left, the right player's at the right: the places of
+// the three seats in the table's layout.
+constexpr std::array<TAlign, SeatCount> SeatAlign{alCentre, alStart, alEnd};
+static_assert(SeatCount == 3, "SeatAlign follows the layout of three seats");
 
 }  // namespace
 
@@ -113,8 +115,8 @@ void TDurak::GameOver()
     Defender = NoSeat;
     SetState(gsOver);
     // A win counts only when a computer player lost.
-    const bool computerLost = Loser == hLeft || Loser == hRight;
-    for (int seat = 0; seat < 3; ++seat) {
+    const bool computerLost = IsSeat(Loser) && Loser != hHuman;
+    for (int seat = 0; seat < SeatCount; ++seat) {
         const bool lost = seat == Loser;
         UpdateStats(seat, !lost && computerLost ? 1 : 0, lost ? 1 : 0);
     }
@@ -134,9 +136,8 @@ void TDurak::AbortEnding()
     if (RefilledAfterBout && Deck->Count == 0 && Gamers[hHuman]->Count > 0) {
         CardTable->MessageBox(Tr("Game", "Вам засчитано поражение, поскольку\rВы прервали почти завершенную партию!"),
                               Tr("Game", "Предупреждение"), TMsgIcon::Information, TMsgButtons::Ok);
-        UpdateStats(0, 0, 1);
-        UpdateStats(1, 0, 0);
-        UpdateStats(2, 0, 0);
+        for (int seat = 0; seat < SeatCount; ++seat)
+            UpdateStats(seat, 0, seat == hHuman ? 1 : 0);
         CardTable->KeepRecords();
     }
     SetState(gsOver);

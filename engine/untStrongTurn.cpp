@@ -66,7 +66,7 @@ constexpr int ThinkingWakeMilliseconds = 20;
 TRulesState TablePosition()
 {
     TRulesState game;
-    for (int seat = 0; seat < 3; ++seat) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
         game.Hands[seat] = CardsOf(*Gamers[seat]);
     }
     game.Passed = Position.Passed;
@@ -91,7 +91,7 @@ TSeenGame SeenBy(int seat)
     TSeenGame seen;
     seen.Game = Position;
     seen.Seat = static_cast<std::uint8_t>(seat);
-    for (int other = 0; other < 3; ++other) {
+    for (int other = 0; other < SeatCount; ++other) {
         seen.Counts[other] = Gamers[other]->Count;
         if (other != seat)
             seen.Game.Hands[other] = 0;

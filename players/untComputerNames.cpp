@@ -33,9 +33,9 @@ std::string Refusal(int seat, const std::string& typed, const std::string& other
     const std::string name = StoredName(typed);
     if (Seats[seat].Name.empty() || name.empty() || name == StoredName(Seats[seat].Name))
         return {};
-    const int other = 3 - seat;
+    const int other = seat == hLeft ? hRight : hLeft;
     if (name == StoredName(Seats[other].Name) || name == StoredName(NameAfterRenaming(other, otherTyped)))
-        return Taken(name, other == 1 ? Tr("ComputerNames", "так зовут игрока слева") : Tr("ComputerNames", "так зовут игрока справа"));
+        return Taken(name, other == hLeft ? Tr("ComputerNames", "так зовут игрока слева") : Tr("ComputerNames", "так зовут игрока справа"));
     if (name == StoredName(Seats[0].Name))
         return Taken(name, Tr("ComputerNames", "под этим именем играете вы"));
     if (InTheList(name))

@@ -86,7 +86,7 @@ std::string Refusal(const std::string& name, const std::string& password)
                              "препинания.\rПовторите регистрацию!");
     // A human under a computer player's name would share its row of the
     // list, and every merge would overwrite one record with the other.
-    if (name == Seats[1].Name || name == Seats[2].Name)
+    if (IsComputerSeatName(name))
         return Arg(Tr("Registr", "Имя %1 носит компьютерный игрок.\rВыберите другое имя."), {name});
     return {};
 }
@@ -120,7 +120,7 @@ TRegistrView RegistrView()
     };
     for (int row = 1; row <= TopListRows; ++row) {
         const std::string& name = TopRow(row).Name;
-        if (!name.empty() && name != Seats[1].Name && name != Seats[2].Name)
+        if (!name.empty() && !IsComputerSeatName(name))
             add(name);
     }
     view.Name = Seats[0].Name.empty() ? std::string(DefaultNames[0]) : Seats[0].Name;

@@ -21,14 +21,22 @@ namespace {
 std::array<TGamerStat, SeatCount> StartSeats()
 {
     std::array<TGamerStat, SeatCount> seats{};
-    seats[1].Name = DefaultNames[1];
-    seats[2].Name = DefaultNames[2];
+    for (int seat = 1; seat < SeatCount; ++seat)
+        seats[seat].Name = DefaultNames[seat];
     return seats;
 }
 }  // namespace
 
 TTopList TopList{};
 std::array<TGamerStat, SeatCount> Seats = StartSeats();
+
+bool IsComputerSeatName(const std::string& name)
+{
+    for (int seat = 1; seat < SeatCount; ++seat)
+        if (name == Seats[seat].Name)
+            return true;
+    return false;
+}
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/untTypes.h"
+
 // The statistics of one player. A record without a name is unused; the
 // default-constructed record is the empty one.
 struct TGamerStat {
@@ -36,9 +38,12 @@ extern TTopList TopList;
 // Row 1..11 of TopList; anything else throws std::out_of_range.
 TGamerStat& TopRow(int row);
 
-// Seat 0 the human, 1 the left and 2 the right computer player.
-inline constexpr int SeatCount = 3;
+// Seat 0 the human, 1 the left and 2 the right computer player; SeatCount
+// is written in base/untTypes.h.
 extern std::array<TGamerStat, SeatCount> Seats;
+// Whether a computer player's seat (any seat but the human's seat 0) bears
+// the name.
+bool IsComputerSeatName(const std::string& name);
 
 // Every row empty, seat 0 empty (nobody seated), seats 1 and 2 empty but
 // named DefaultNames[1] and DefaultNames[2]. This is also the state before

@@ -9,7 +9,7 @@
 
 #include "base/untTypes.h"
 
-// Where each card is known to be: a holder id 0..5, or 255 when unknown.
+// Where each card is known to be: a holder id below HolderCount, or Unknown.
 extern std::array<std::uint8_t, CardCount> CardKnowledge;
 inline constexpr std::uint8_t Unknown = 255;
 

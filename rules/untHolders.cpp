@@ -266,6 +266,10 @@ TRect DeckArea(std::int32_t w, std::int32_t h)
     return {w3 + w3 / 4 + 5, 5, 2 * w3 - 5, h / 3};
 }
 
+// The table's layout has a place for each of three seats: the human's hand
+// at the bottom, one computer player in each top corner.
+static_assert(SeatCount == 3, "LayoutGameHolders lays out three seats");
+
 void LayoutGameHolders(std::int32_t w, std::int32_t h, TPack& deck, TOtboy& discard, TNaStole& table,
                        THuman& human, TAI& left, TAI& right)
 {

@@ -47,7 +47,7 @@ std::optional<TMove> ParseMove(std::string_view text)
     if (second == std::string_view::npos)
         return std::nullopt;
     int seat = -1;
-    if (!ReadNumber(text.substr(0, first), seat) || seat < 0 || seat > 2)
+    if (!ReadNumber(text.substr(0, first), seat) || !IsSeat(seat))
         return std::nullopt;
     const auto kind = MoveKindFromName(text.substr(first + 1, second - first - 1));
     if (!kind)

@@ -38,7 +38,7 @@ std::string TurnText(const TRulesState& state)
 
 std::string OutcomeText(const TRulesState& state)
 {
-    return state.Loser < 3 ? "loser " + std::to_string(state.Loser) : std::string("draw");
+    return IsSeat(state.Loser) ? "loser " + std::to_string(state.Loser) : std::string("draw");
 }
 
 // Why a decision the rules state refuses is not legal.
@@ -70,7 +70,7 @@ int LowestTrumpHolder(const TRulesState& state, TCard& trump)
 {
     for (int rank = 0; rank < 9; ++rank) {
         trump = static_cast<TCard>(state.Trump * 9 + rank);
-        for (int seat = 0; seat < 3; ++seat)
+        for (int seat = 0; seat < SeatCount; ++seat)
             if (state.Hands[seat] & CardBit(trump))
                 return seat;
     }
@@ -142,7 +142,7 @@ bool TRecordWalk::Expect(const std::vector<TMove>& due, std::size_t from, const 
 
 bool TRecordWalk::Deal(const TRecordStart& start)
 {
-    const int first = start.LoserBefore < 3 ? (start.LoserBefore + 1) % 3 : 0;
+    const int first = IsSeat(start.LoserBefore) ? (start.LoserBefore + 1) % SeatCount : 0;
     const std::vector<TMove> dealt =
         DealtRecords(State, [&](auto&& shown) { State.Deal(first, hNone, start.Portion, shown); });
     return Expect(dealt, 0,
@@ -154,14 +154,14 @@ void TRecordWalk::OpenFirstBout(const TRecordStart& start)
 {
     int leader = -1;
     TCard trump = NoCard;
-    if (start.LoserBefore < 3) {
+    if (IsSeat(start.LoserBefore)) {
         const int next = NextPlayer(State.Seats(), start.LoserBefore);
-        leader = next >= 0 ? next : (start.LoserBefore + 1) % 3;
+        leader = next >= 0 ? next : (start.LoserBefore + 1) % SeatCount;
         LeaderReason =
             SeatText(leader) + " leads after " + SeatText(start.LoserBefore) + ", which lost the game before";
     } else if ((leader = LowestTrumpHolder(State, trump)) >= 0) {
         LeaderReason = SeatText(leader) + " holds the lowest trump, " + CardWords(trump);
-    } else if (More() && Records[Next].Seat < 3) {
+    } else if (More() && IsSeat(Records[Next].Seat)) {
         // Nobody holds a trump: the leader was drawn, and its first move
         // shows which seat it was.
         leader = Records[Next].Seat;

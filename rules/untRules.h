@@ -81,9 +81,9 @@ inline std::int32_t ThrowInAllowance(std::int32_t defenderCount)
 
 // The seats as the seat order sees them.
 struct TSeatsView {
-    std::int32_t NumPlayers = 3;
-    std::array<std::int32_t, 3> Counts{};  // cards in each seat's hand
-    std::array<bool, 3> Passed{};          // the seat has passed in this series
+    std::int32_t NumPlayers = SeatCount;
+    std::array<std::int32_t, SeatCount> Counts{};  // cards in each seat's hand
+    std::array<bool, SeatCount> Passed{};          // the seat has passed in this series
     std::uint8_t Attacker = 0, Defender = 0;
 };
 
@@ -135,13 +135,17 @@ struct TSeatMasks {
     std::uint8_t Holders = 0, Passed = 0;
     std::uint8_t Attacker = 0, Defender = 0;
 };
+// How many masks of the seats there are, and the mask of every seat.
+inline constexpr int SeatMaskCount = 1 << SeatCount;
+inline constexpr int AllSeatsMask = SeatMaskCount - 1;
+static_assert(SeatCount <= 8, "a mask of the seats is a byte");
 
 namespace RuleTables {
 // The view the masks stand for: a seat holding cards holds one.
 constexpr TSeatsView ViewOf(int holders, int passed, int attacker, int defender)
 {
     TSeatsView seats;
-    for (int seat = 0; seat < 3; ++seat) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
         seats.Counts[seat] = (holders >> seat) & 1;
         seats.Passed[seat] = ((passed >> seat) & 1) != 0;
     }
@@ -149,45 +153,55 @@ constexpr TSeatsView ViewOf(int holders, int passed, int attacker, int defender)
     seats.Defender = static_cast<std::uint8_t>(defender);
     return seats;
 }
-// NextPlayer by [start][holders]; start 3 stands for one outside the seats.
+// NextPlayer by [start][holders]; start SeatCount stands for one outside
+// the seats.
 inline constexpr auto NextHolder = [] {
-    std::array<std::array<std::int8_t, 8>, 4> table{};
-    for (int start = 0; start < 4; ++start)
-        for (int holders = 0; holders < 8; ++holders)
+    std::array<std::array<std::int8_t, SeatMaskCount>, SeatCount + 1> table{};
+    for (int start = 0; start <= SeatCount; ++start)
+        for (int holders = 0; holders < SeatMaskCount; ++holders)
             table[start][holders] = static_cast<std::int8_t>(NextPlayer(ViewOf(holders, 0, 0, 0), start));
     return table;
 }();
-// NextThrower by [start][attacker][defender][holders * 8 + passed].
+// The index of a pair of masks in the tables below: the holders' mask,
+// then the passed seats' mask, side by side.
+constexpr int PairOfMasks(int holders, int passed)
+{
+    return (holders & AllSeatsMask) * SeatMaskCount + (passed & AllSeatsMask);
+}
+inline constexpr int PairsOfMasks = SeatMaskCount * SeatMaskCount;
+// NextThrower by [start][attacker][defender][PairOfMasks(holders, passed)].
 inline constexpr auto NextAdder = [] {
-    std::array<std::array<std::array<std::array<std::int8_t, 64>, 3>, 3>, 3> table{};
-    for (int start = 0; start < 3; ++start)
-        for (int attacker = 0; attacker < 3; ++attacker)
-            for (int defender = 0; defender < 3; ++defender)
-                for (int masks = 0; masks < 64; ++masks)
-                    table[start][attacker][defender][masks] = static_cast<std::int8_t>(
-                        NextThrower(ViewOf(masks >> 3, masks & 7, attacker, defender), start));
+    using TByPairs = std::array<std::int8_t, PairsOfMasks>;
+    std::array<std::array<std::array<TByPairs, SeatCount>, SeatCount>, SeatCount> table{};
+    for (int start = 0; start < SeatCount; ++start)
+        for (int attacker = 0; attacker < SeatCount; ++attacker)
+            for (int defender = 0; defender < SeatCount; ++defender)
+                for (int masks = 0; masks < PairsOfMasks; ++masks)
+                    table[start][attacker][defender][masks] = static_cast<std::int8_t>(NextThrower(
+                        ViewOf(masks >> SeatCount, masks & AllSeatsMask, attacker, defender), start));
     return table;
 }();
-// AllPassed by [defender][holders * 8 + passed].
+// AllPassed by [defender][PairOfMasks(holders, passed)].
 inline constexpr auto AllHavePassed = [] {
-    std::array<std::array<bool, 64>, 3> table{};
-    for (int defender = 0; defender < 3; ++defender)
-        for (int masks = 0; masks < 64; ++masks)
-            table[defender][masks] = AllPassed(ViewOf(masks >> 3, masks & 7, 0, defender));
+    std::array<std::array<bool, PairsOfMasks>, SeatCount> table{};
+    for (int defender = 0; defender < SeatCount; ++defender)
+        for (int masks = 0; masks < PairsOfMasks; ++masks)
+            table[defender][masks] = AllPassed(ViewOf(masks >> SeatCount, masks & AllSeatsMask, 0, defender));
     return table;
 }();
 }  // namespace RuleTables
 
 inline int NextPlayer(const TSeatMasks& seats, int start)
 {
-    const unsigned from = static_cast<unsigned>(start) < 3 ? static_cast<unsigned>(start) : 3;
-    return RuleTables::NextHolder[from][seats.Holders & 7];
+    const unsigned from = static_cast<unsigned>(start) < SeatCount ? static_cast<unsigned>(start) : SeatCount;
+    return RuleTables::NextHolder[from][seats.Holders & AllSeatsMask];
 }
 inline int NextThrower(const TSeatMasks& seats, int start)
 {
-    return RuleTables::NextAdder[start][seats.Attacker][seats.Defender][(seats.Holders & 7) * 8 + (seats.Passed & 7)];
+    const int masks = RuleTables::PairOfMasks(seats.Holders, seats.Passed);
+    return RuleTables::NextAdder[start][seats.Attacker][seats.Defender][masks];
 }
 inline bool AllPassed(const TSeatMasks& seats)
 {
-    return RuleTables::AllHavePassed[seats.Defender][(seats.Holders & 7) * 8 + (seats.Passed & 7)];
+    return RuleTables::AllHavePassed[seats.Defender][RuleTables::PairOfMasks(seats.Holders, seats.Passed)];
 }

@@ -53,7 +53,7 @@ int TRulesState::ToMove() const
 TSeatsView TRulesState::Seats() const
 {
     TSeatsView seats;
-    for (int seat = 0; seat < 3; ++seat) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
         seats.Counts[seat] = Count(seat);
         seats.Passed[seat] = Passed[seat];
     }

@@ -122,7 +122,7 @@ inline constexpr int MaxCompactMoves = CardCount + 1;
 using TCompactMoves = std::array<TCompactMove, MaxCompactMoves>;
 
 struct TRulesState {
-    std::array<TCardSet, 3> Hands{};
+    std::array<TCardSet, SeatCount> Hands{};  // seat s's hand
     TCardSet Discard = 0;
     // The deck, the bottom card (the trump card) first; cards are dealt from
     // the end.
@@ -136,7 +136,7 @@ struct TRulesState {
     std::int8_t HandSize = 6;  // the hands are refilled up to this many cards
     TPhase State = TPhase::Attack;
     std::uint8_t Leader = 0, Attacker = 0, Defender = 1;
-    std::array<bool, 3> Passed{};
+    std::array<bool, SeatCount> Passed{};
     std::int8_t ThrowInLeft = 0;
     bool Took = false;
     // Once the game is over: the seat left holding cards, hNone for a draw.
@@ -196,7 +196,7 @@ struct TRulesState {
     TBoutView Bout() const
     {
         TBoutView bout = TableView();
-        bout.DefenderCount = Defender < 3 ? Count(Defender) : 0;
+        bout.DefenderCount = IsSeat(Defender) ? Count(Defender) : 0;
         return bout;
     }
     TSeatsView Seats() const;
@@ -245,6 +245,10 @@ private:
     // The seats as the seat order sees them, without counting the hands.
     TSeatMasks SeatMasks() const
     {
+        // Written out seat by seat: the play-outs build the masks at every
+        // pass, and a loop here made the compiler stop inlining the play-out's
+        // moves.
+        static_assert(SeatCount == 3, "the masks are built for three seats");
         TSeatMasks seats;
         seats.Holders = static_cast<std::uint8_t>((Hands[0] != 0) | (Hands[1] != 0) << 1 | (Hands[2] != 0) << 2);
         seats.Passed = static_cast<std::uint8_t>(Passed[0] | Passed[1] << 1 | Passed[2] << 2);
@@ -335,15 +339,15 @@ void TRulesState::Deal(int first, int last, int portion, Shown&& shown)
     // of a round.
     if (DeckCount <= 0)
         return;
-    std::array<int, 3> order{};
+    std::array<int, SeatCount> order{};
     int seats = 0;
     order[seats++] = first;
-    for (int step = 1; step < 3; ++step) {
-        const int seat = (first + step) % 3;
+    for (int step = 1; step < SeatCount; ++step) {
+        const int seat = (first + step) % SeatCount;
         if (seat != last)
             order[seats++] = seat;
     }
-    if (last < 3 && last != first)
+    if (IsSeat(last) && last != first)
         order[seats++] = last;
     // A portion of at least one card: with none the round would go on for
     // ever without the deck getting any smaller.
@@ -351,9 +355,14 @@ void TRulesState::Deal(int first, int last, int portion, Shown&& shown)
     // The hands' sizes, counted once and kept up as cards arrive, and the
     // deck's, kept in a local between the turns (as a byte, a store to a
     // hand could change it as far as the compiler knows).
-    std::array<int, 3> counts{Count(0), Count(1), Count(2)};
+    std::array<int, SeatCount> counts;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        counts[seat] = Count(seat);
     const auto full = [&] {
-        return counts[0] >= HandSize && counts[1] >= HandSize && counts[2] >= HandSize;
+        for (const int count : counts)
+            if (count < HandSize)
+                return false;
+        return true;
     };
     for (int next = 0; DeckCount > 0 && !full(); next = next + 1 < seats ? next + 1 : 0) {
         const int seat = order[next];

@@ -106,8 +106,8 @@ void MergeSeatsHashingPasswords()
 // name's row over to it, through the rename.
 void FetchRenamedComputerPlayers()
 {
-    for (int seat = 1; seat <= 2; ++seat) {
-        const std::string& name = seat == 1 ? OptionValues.edAI1Name : OptionValues.edAI2Name;
+    for (int seat = hLeft; seat <= hRight; ++seat) {
+        const std::string& name = seat == hLeft ? OptionValues.edAI1Name : OptionValues.edAI2Name;
         if (name.empty() || name == Seats[seat].Name)
             continue;
         for (int row = 1; row <= TopListRows; ++row)

@@ -493,9 +493,13 @@ void TCardTable::FitTable()
     Area->update();
 }
 
+// The window has a label at each of the three seats' places: the human's
+// under the hand at the bottom, the computer players' in the top corners.
+static_assert(SeatCount == 3, "the window labels three seats");
+
 QLabel* TCardTable::SeatLabel(int seat) const
 {
-    return seat == 0 ? stHuman : seat == 1 ? stAI1 : stAI2;
+    return seat == hHuman ? stHuman : seat == hLeft ? stAI1 : stAI2;
 }
 
 // --- Window operations ---

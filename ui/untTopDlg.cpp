@@ -162,7 +162,7 @@ void TfrmTop::btnRegistrClick()
     const int row = SelectedRow();
     if (row >= 1 && row <= TopListRows) {
         const TGamerStat& record = TopRow(row);
-        if (!record.Name.empty() && record.Name != Seats[1].Name && record.Name != Seats[2].Name)
+        if (!record.Name.empty() && !IsComputerSeatName(record.Name))
             Seats[0] = record;
     }
     const std::unique_ptr<TRegistrDialog> dialog = MakeRegistrDialog(this);

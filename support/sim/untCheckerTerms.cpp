@@ -6,13 +6,6 @@
 
 #include "base/untCodePage.h"
 
-namespace {
-
-constexpr std::array<const char*, 6> HolderNames{"seat 0", "seat 1", "seat 2", "the deck", "the discard pile",
-                                                 "the table"};
-
-}  // namespace
-
 std::string CardText(TCard card)
 {
     return OemToUtf8(ToOem(CardShortName(card)));
@@ -20,7 +13,18 @@ std::string CardText(TCard card)
 
 std::string HolderName(std::uint8_t id)
 {
-    return id < HolderNames.size() ? HolderNames[id] : "holder " + std::to_string(id);
+    if (IsSeat(id))
+        return SeatName(id);
+    switch (id) {
+    case hDeck:
+        return "the deck";
+    case hDiscard:
+        return "the discard pile";
+    case hTable:
+        return "the table";
+    default:
+        return "holder " + std::to_string(id);
+    }
 }
 
 std::string CardName(TCard card)
@@ -33,11 +37,6 @@ std::string CardName(TCard card)
 std::string SeatName(std::uint8_t seat)
 {
     return "seat " + std::to_string(seat);
-}
-
-bool IsSeat(std::uint8_t id)
-{
-    return id <= hRight;
 }
 
 std::string Named(const TMove& move)
@@ -70,11 +69,9 @@ bool RankAmong(TCard card, const std::array<TCard, CardCount>& cards, std::int32
 
 const TCardHolder* HolderById(std::uint8_t id)
 {
-    switch (id) {
-    case hHuman:
-    case hLeft:
-    case hRight:
+    if (IsSeat(id))
         return Gamers[id].get();
+    switch (id) {
     case hDeck:
         return Deck.get();
     case hDiscard:
@@ -99,7 +96,7 @@ bool Holds(std::uint8_t id, TCard card)
 
 std::uint8_t HolderOf(TCard card)
 {
-    for (std::uint8_t id = hHuman; id <= hTable; ++id)
+    for (std::uint8_t id = 0; id < HolderCount; ++id)
         if (Holds(id, card))
             return id;
     return hNone;
@@ -108,7 +105,7 @@ std::uint8_t HolderOf(TCard card)
 std::uint8_t PlaceOf(const TRulesState& game, TCard card)
 {
     const TCardSet bit = CardBit(card);
-    for (std::uint8_t seat = hHuman; seat <= hRight; ++seat)
+    for (std::uint8_t seat = 0; seat < SeatCount; ++seat)
         if (game.Hands[seat] & bit)
             return seat;
     if (game.Discard & bit)
@@ -128,7 +125,7 @@ std::array<std::uint8_t, CardCount> PlacesOf(const TRulesState& game)
         for (; set; set &= set - 1)
             where[std::countr_zero(set)] = id;
     };
-    for (std::uint8_t seat = hHuman; seat <= hRight; ++seat)
+    for (std::uint8_t seat = 0; seat < SeatCount; ++seat)
         place(game.Hands[seat], seat);
     place(game.Discard, hDiscard);
     place(game.TableSet(), hTable);
@@ -136,11 +133,18 @@ std::array<std::uint8_t, CardCount> PlacesOf(const TRulesState& game)
     return where;
 }
 
-std::array<TCardSet, 6> HoldersOf(const TRulesState& game)
+std::array<TCardSet, HolderCount> HoldersOf(const TRulesState& game)
 {
-    std::array<TCardSet, 6> sets{game.Hands[hHuman], game.Hands[hLeft], game.Hands[hRight], 0, game.Discard,
-                                 game.TableSet()};
-    sets[hDeck] = WholeDeck & ~(sets[hHuman] | sets[hLeft] | sets[hRight] | sets[hDiscard] | sets[hTable]);
+    std::array<TCardSet, HolderCount> sets{};
+    for (int seat = 0; seat < SeatCount; ++seat)
+        sets[seat] = game.Hands[seat];
+    sets[hDiscard] = game.Discard;
+    sets[hTable] = game.TableSet();
+    TCardSet placed = 0;
+    for (const TCardSet set : sets)
+        placed |= set;
+    // Every card lies somewhere: the rest are in the deck.
+    sets[hDeck] = WholeDeck & ~placed;
     return sets;
 }
 

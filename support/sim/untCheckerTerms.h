@@ -18,7 +18,6 @@ std::string HolderName(std::uint8_t id);
 // The card as a player reads it and its number: "♦6 (18)".
 std::string CardName(TCard card);
 std::string SeatName(std::uint8_t seat);
-bool IsSeat(std::uint8_t id);
 // A move as a failure names it: its record and the card as a player reads it
 // ("1 lead 18 (♦6)").
 std::string Named(const TMove& move);
@@ -39,7 +38,7 @@ std::uint8_t HolderOf(TCard card);
 std::uint8_t PlaceOf(const TRulesState& game, TCard card);
 std::array<std::uint8_t, CardCount> PlacesOf(const TRulesState& game);
 // The cards of each holder, by holder id.
-std::array<TCardSet, 6> HoldersOf(const TRulesState& game);
+std::array<TCardSet, HolderCount> HoldersOf(const TRulesState& game);
 // The engine's state that shows the rules state's phase.
 TGameState StateOfPhase(TPhase phase);
 // The move a change of state stands for when it moves one card from a hand:

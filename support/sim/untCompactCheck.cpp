@@ -32,7 +32,7 @@ std::string DescribeCompact(const TRulesState& game)
 {
     static constexpr const char* StateNames[] = {"attack", "defend", "throwin", "decide", "take", "over"};
     std::string text = StateNames[static_cast<int>(game.State)];
-    for (int seat = 0; seat < 3; ++seat)
+    for (int seat = 0; seat < SeatCount; ++seat)
         text += " hand" + std::to_string(seat) + (game.Passed[seat] ? "(passed)" : "") + "=" + SetText(game.Hands[seat]);
     text += " table=";
     for (int i = 0; i < game.TableCount; ++i)
@@ -156,7 +156,7 @@ bool TCompactCheck::CheckDeal(const TSeenGame& seen, const TRulesState& truth)
     if (dealt.Hands[seat] != truth.Hands[seat] || dealt.TableSet() != truth.TableSet() ||
         dealt.Discard != truth.Discard || dealt.DeckCount != truth.DeckCount)
         return Fail("a deal for seat " + std::to_string(seat) + " moved an open card: " + DescribeCompact(dealt));
-    for (int other = 0; other < 3; ++other)
+    for (int other = 0; other < SeatCount; ++other)
         if (dealt.Count(other) != truth.Count(other))
             return Fail("a deal for seat " + std::to_string(seat) + " gave seat " + std::to_string(other) + " " +
                         std::to_string(dealt.Count(other)) + " cards, it holds " +
@@ -164,8 +164,9 @@ bool TCompactCheck::CheckDeal(const TSeenGame& seen, const TRulesState& truth)
 
     // Every known card lies where it is known to be, unless guesses have
     // named more cards for its holder than the holder has.
-    std::array<int, 4> knownAt{}, room{};
-    for (int other = 0; other < 3; ++other)
+    // By holder id up to the deck, which comes right after the seats.
+    std::array<int, hDeck + 1> knownAt{}, room{};
+    for (int other = 0; other < SeatCount; ++other)
         room[other] = other == seat ? 0 : truth.Count(other);
     room[hDeck] = truth.DeckCount;
     for (int c = 0; c < CardCount; ++c) {

@@ -116,12 +116,10 @@ void TGameChecker::StateAccepted()
 
 bool TGameChecker::TakeSnapshot()
 {
-    const std::array<const TCardHolder*, 6> holders{Gamers[0].get(), Gamers[1].get(), Gamers[2].get(),
-                                                    Deck.get(),      Discard.get(),   TableHolder.get()};
     Now.Where.fill(hNone);
     Now.Sets.fill(0);
-    for (std::uint8_t id = 0; id < holders.size(); ++id) {
-        const TCardHolder* holder = holders[id];
+    for (std::uint8_t id = 0; id < HolderCount; ++id) {
+        const TCardHolder* holder = HolderById(id);
         if (!holder)
             return Fail(HolderName(id) + " does not exist during a game");
         const std::int32_t count = holder->Count;
@@ -407,7 +405,7 @@ bool TGameChecker::CheckBoutEnd()
 bool TGameChecker::PlanOpeningDeal()
 {
     // The opening deal starts at the seat after the last loser, in portions.
-    const int leader = LoserBefore == NoSeat || LoserBefore + 1 > 2 ? 0 : LoserBefore + 1;
+    const int leader = IsSeat(LoserBefore) ? (LoserBefore + 1) % SeatCount : 0;
     if (Now.Leader != leader)
         return Fail("the opening deal starts at seat " + std::to_string(Now.Leader) + ", not at seat " +
                     std::to_string(leader));
@@ -431,13 +429,13 @@ int TGameChecker::FirstLeader() const
         // The seat after the loser that holds cards; when nobody else does,
         // the seat after the loser all the same, and the game ends at once.
         const int next = NextPlayer(Rules.Seats(), LoserBefore);
-        return next >= 0 ? next : (LoserBefore + 1) % 3;
+        return next >= 0 ? next : (LoserBefore + 1) % SeatCount;
     }
     // The lowest trump in a hand leads; with none in any hand the leader is
     // drawn at random, and any seat will do.
     for (int rank = 0; rank < 9; ++rank) {
         const TCardSet trump = CardBit(static_cast<TCard>(Rules.Trump * 9 + rank));
-        for (int seat = 0; seat < 3; ++seat)
+        for (int seat = 0; seat < SeatCount; ++seat)
             if (Rules.Hands[seat] & trump)
                 return seat;
     }
@@ -464,7 +462,7 @@ bool TGameChecker::CheckGameOver()
 {
     if (!Rules.Over()) {
         int holding = 0;
-        for (int seat = 0; seat < 3; ++seat)
+        for (int seat = 0; seat < SeatCount; ++seat)
             holding += Rules.Count(seat) > 0;
         return Fail("the game ended while " + std::to_string(holding) + " seats hold cards");
     }

@@ -62,8 +62,8 @@ private:
     // engine's state and seats.
     struct TSnapshot {
         std::array<std::uint8_t, CardCount> Where{};
-        std::array<TCardSet, 6> Sets{};  // the cards of each holder
-        std::array<std::int32_t, 6> Counts{};
+        std::array<TCardSet, HolderCount> Sets{};  // the cards of each holder
+        std::array<std::int32_t, HolderCount> Counts{};
         std::array<TCard, CardCount> TableCards{};
         TGameState State = gsNewGame;
         std::uint8_t Leader = 255, Attacker = 255, Defender = 255;

@@ -37,9 +37,12 @@ std::string Quoted(const std::string& line)
 
 }  // namespace
 
+// TGameEnd has a loss for each of the three seats, in seat order.
+static_assert(static_cast<int>(TGameEnd::Draw) == SeatCount, "a record's end names each seat's loss");
+
 TGameEnd FinishedEnd(std::uint8_t loser)
 {
-    return loser <= 2 ? static_cast<TGameEnd>(loser) : TGameEnd::Draw;
+    return IsSeat(loser) ? static_cast<TGameEnd>(loser) : TGameEnd::Draw;
 }
 
 std::string EndText(TGameEnd end)

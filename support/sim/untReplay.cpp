@@ -58,7 +58,7 @@ std::string ReadGameLine(std::string_view line, TSimOptions& options)
 // time, which no record holds.
 bool DecidesByTime(const TSimOptions& options)
 {
-    for (int seat = 1; seat <= 2; ++seat)
+    for (int seat = 1; seat < SeatCount; ++seat)
         if (options.SeatLevels[seat] == ailStrong && options.Budget.Milliseconds != 0)
             return true;
     return false;

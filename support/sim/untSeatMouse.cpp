@@ -161,7 +161,7 @@ bool TSeatMouse::StateShown()
         // defender's hand.
         const TCard card = static_cast<TCard>(Intent.Card);
         const bool onTable = TableHolder->Count > 0 && TableHolder->Cards[TableHolder->Count - 1] == card;
-        const bool thrownIn = ClickState == gsThrowIn && Defender <= hRight && Gamers[Defender]->IndexOf(card) >= 0;
+        const bool thrownIn = ClickState == gsThrowIn && IsSeat(Defender) && Gamers[Defender]->IndexOf(card) >= 0;
         meant = Gamers[hHuman]->IndexOf(card) < 0 && (ClickState == gsThrowIn ? thrownIn : onTable);
         break;
     }

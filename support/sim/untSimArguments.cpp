@@ -83,7 +83,7 @@ std::string ReadGameOption(std::string_view option, std::string_view value, TSim
             return {};
         }
         int loser = 0;
-        std::string problem = ReadNumber<int>(option, value, 0, 2, loser);
+        std::string problem = ReadNumber<int>(option, value, 0, SeatCount - 1, loser);
         options.LoserBefore = static_cast<std::uint8_t>(loser);
         return problem;
     }

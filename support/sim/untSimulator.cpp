@@ -129,7 +129,7 @@ TSimulator::~TSimulator()
         CardGame.Finish();
     Table.Listener = nullptr;
     CardTable = nullptr;
-    SeatAILevels = {-1, -1, -1};
+    SeatAILevels = ForEverySeat<std::int8_t>(-1);
     StrongBudget = TSearchBudget();
     SetRandomSource(nullptr);
     SetClock(nullptr);
@@ -198,7 +198,7 @@ std::string TSimulator::ReplayArguments(bool withCap) const
     if (withCap && !Options.Expected && Options.MaxMoves != TSimOptions().MaxMoves)
         arguments += " --max-moves " + std::to_string(Options.MaxMoves);
     bool searches = false;
-    for (int seat = 1; seat <= 2; ++seat) {
+    for (int seat = 1; seat < SeatCount; ++seat) {
         const int level = Options.SeatLevels[seat];
         if (level == ailEasy || level == ailStrong)
             arguments += " --seat" + std::to_string(seat) + " " + LevelName(level);
@@ -341,7 +341,7 @@ void TSimulator::GameFinished()
         return;
     GameCounted = true;
     ++Totals.Games;
-    if (Loser <= hRight)
+    if (IsSeat(Loser))
         ++Totals.Losses[Loser];
     else
         ++Totals.Draws;
@@ -354,7 +354,7 @@ void TSimulator::GameFinished()
         WriteRecord(end);
     if (Options.Trace) {
         FlushTrace();
-        Print(Loser <= hRight ? "loser: " + std::to_string(Loser) : std::string("draw"));
+        Print(IsSeat(Loser) ? "loser: " + std::to_string(Loser) : std::string("draw"));
     }
 }
 

@@ -59,7 +59,7 @@ struct TSimOptions {
     // The computer seats' levels (ailEasy, ailNormal, ailStrong); -1 plays
     // the setting, which a simulator leaves at its default, the players' own
     // decisions.
-    std::array<std::int8_t, 3> SeatLevels{-1, -1, -1};
+    std::array<std::int8_t, SeatCount> SeatLevels = ForEverySeat<std::int8_t>(-1);
     // How long the searching level thinks per decision.
     TSearchBudget Budget;
     // Also hold the searching player's compact game to the engine at every
@@ -71,7 +71,7 @@ struct TSimOptions {
 
 struct TSimResult {
     std::int64_t Games = 0;  // finished and stopped
-    std::array<std::int64_t, 3> Losses{};
+    std::array<std::int64_t, SeatCount> Losses{};  // by seat
     std::int64_t Draws = 0;
     std::int64_t Unfinished = 0;
     std::int64_t Bouts = 0;  // of finished games
