@@ -91,7 +91,7 @@ bool TDurak::ComputerStep()
     return true;
 }
 
-std::optional<TMove> TComputerSource::NextMove(const TRulesState&, TTurn turn)
+std::optional<TMove> TComputerSource::NextMove(const TSeenGame&, TTurn turn)
 {
     return CardGame.ComputerMove(turn.Seat);
 }

@@ -292,7 +292,7 @@ void TDurak::TakeHumanTurn()
         HumanAtWindow.Forget();
         return;
     }
-    if (const std::optional<TMove> move = HumanAtWindow.NextMove(Position, Position.Turn()))
+    if (const std::optional<TMove> move = HumanAtWindow.NextMove(SeenBy(hHuman), Position.Turn()))
         MakeMove(*move);
 }
 

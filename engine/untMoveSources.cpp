@@ -3,7 +3,7 @@
 THumanSource HumanAtWindow;
 TComputerSource ComputerSeat;
 
-std::optional<TMove> THumanSource::NextMove(const TRulesState& position, TTurn turn)
+std::optional<TMove> THumanSource::NextMove(const TSeenGame& seen, TTurn turn)
 {
     if (Chosen) {
         const TMove move = *Chosen;
@@ -14,12 +14,12 @@ std::optional<TMove> THumanSource::NextMove(const TRulesState& position, TTurn t
     // thrower who runs out of cards does, instead of waiting for a click on
     // the deck.
     const bool adds = turn.Role == TRole::Attack || turn.Role == TRole::ThrowIn;
-    if (adds && position.Count(turn.Seat) == 0 && position.MayPass())
-        return position.MoveOf(cmPass);
+    if (adds && seen.Game.Count(turn.Seat) == 0 && seen.Game.MayPass())
+        return seen.Game.MoveOf(cmPass);
     return std::nullopt;
 }
 
-std::optional<TMove> TRecordedSource::NextMove(const TRulesState&, TTurn turn)
+std::optional<TMove> TRecordedSource::NextMove(const TSeenGame&, TTurn turn)
 {
     if (Finished() || Moves[Next].Seat != turn.Seat)
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules/untMove.h"
+#include "ai/untDeterminise.h"
 #include "rules/untRulesState.h"
 
 class TMoveSource {
@@ -18,8 +19,10 @@ public:
     virtual ~TMoveSource() = default;
     // The seat's move for the turn, or nullopt while it has none: the human
     // has not chosen yet, the game was abandoned while a computer thought,
-    // or a record has run out.
-    virtual std::optional<TMove> NextMove(const TRulesState& position, TTurn turn) = 0;
+    // or a record has run out. A source is shown only what its seat may
+    // see: its own hand, the open cards, the counts and what it knows of
+    // the cards (SeenBy); a player at another computer learns no more.
+    virtual std::optional<TMove> NextMove(const TSeenGame& seen, TTurn turn) = 0;
     // A computer seat: the table waits a little after each of its moves so
     // that the person at the window can follow them.
     virtual bool IsComputer() const { return false; }
@@ -32,7 +35,7 @@ class THumanSource : public TMoveSource {
 public:
     void Choose(const TMove& move) { Chosen = move; }
     void Forget() { Chosen.reset(); }
-    std::optional<TMove> NextMove(const TRulesState& position, TTurn turn) override;
+    std::optional<TMove> NextMove(const TSeenGame& seen, TTurn turn) override;
 
 private:
     std::optional<TMove> Chosen;
@@ -42,7 +45,7 @@ private:
 // decisions are the engine's own (untComputerTurn.cpp, untStrongTurn.cpp).
 class TComputerSource : public TMoveSource {
 public:
-    std::optional<TMove> NextMove(const TRulesState& position, TTurn turn) override;
+    std::optional<TMove> NextMove(const TSeenGame& seen, TTurn turn) override;
     bool IsComputer() const override { return true; }
 };
 
@@ -51,7 +54,7 @@ public:
 class TRecordedSource : public TMoveSource {
 public:
     explicit TRecordedSource(std::vector<TMove> moves) : Moves(std::move(moves)) {}
-    std::optional<TMove> NextMove(const TRulesState& position, TTurn turn) override;
+    std::optional<TMove> NextMove(const TSeenGame& seen, TTurn turn) override;
     bool Finished() const { return Next >= Moves.size(); }
 
 private:

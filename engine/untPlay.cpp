@@ -95,7 +95,7 @@ bool TDurak::TakeTurns()
             return true;
         }
         TMoveSource& source = SourceOf(turn.Seat);
-        const std::optional<TMove> move = source.NextMove(Position, turn);
+        const std::optional<TMove> move = source.NextMove(SeenBy(turn.Seat), turn);
         if (!move)
             return moved;
         moved = true;

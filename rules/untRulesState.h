@@ -332,6 +332,99 @@ inline void TRulesState::Play(TCompactMove move)
     }
 }
 
+// Asked for every move the engine makes, so defined where they inline.
+
+inline int TRulesState::ToMove() const
+{
+    switch (State) {
+    case TPhase::Attack:
+    case TPhase::ThrowIn:
+        return Attacker;
+    case TPhase::Defend:
+    case TPhase::Decide:
+    case TPhase::Take:
+        return Defender;
+    case TPhase::Over:
+        break;
+    }
+    return hNone;
+}
+
+inline bool TRulesState::IsLegal(TCompactMove move) const
+{
+    // The moves LegalMoves lists, asked one at a time: the engine asks this
+    // for every move it makes.
+    switch (State) {
+    case TPhase::Decide:
+        return move == cmTake || move == cmDiscard;
+    case TPhase::Take:
+        return move == cmTake;
+    case TPhase::Over:
+        return false;
+    default:
+        if (move == cmPass)
+            return MayPass();
+        return move >= 0 && move < CardCount && (PlayableCards() & CardBit(static_cast<TCard>(move))) != 0;
+    }
+}
+
+inline TTurn TRulesState::Turn() const
+{
+    static constexpr std::array<TRole, 6> Roles{TRole::Attack, TRole::Defend, TRole::ThrowIn,
+                                                TRole::Decide, TRole::Take,   TRole::None};
+    return {static_cast<std::uint8_t>(ToMove()), Roles[static_cast<int>(State)]};
+}
+
+inline TMove TRulesState::MoveOf(TCompactMove move) const
+{
+    TMove record;
+    record.Seat = static_cast<std::uint8_t>(ToMove());
+    if (move == cmTake || move == cmDiscard) {
+        record.Kind = move == cmTake ? TMoveKind::Take : TMoveKind::Discard;
+        return record;
+    }
+    const bool pass = move == cmPass;
+    record.Card = pass ? NoCard : static_cast<TCard>(move);
+    switch (State) {
+    case TPhase::Attack:
+        record.Kind = pass ? TMoveKind::Pass : TMoveKind::Lead;
+        break;
+    case TPhase::Defend:
+        record.Kind = pass ? TMoveKind::GiveUp : TMoveKind::Cover;
+        break;
+    case TPhase::ThrowIn:
+        record.Kind = pass ? TMoveKind::Pass : TMoveKind::ThrowIn;
+        break;
+    default:
+        break;
+    }
+    return record;
+}
+
+inline std::optional<TCompactMove> TRulesState::CompactOf(const TMove& move) const
+{
+    TCompactMove compact = cmPass;
+    if (move.Kind == TMoveKind::Take)
+        compact = cmTake;
+    else if (move.Kind == TMoveKind::Discard)
+        compact = cmDiscard;
+    else if (move.Card < CardCount)
+        compact = static_cast<TCompactMove>(move.Card);
+    // The record that compact move stands for here must be the very record:
+    // the seat to move, the kind its phase gives the move, and the card.
+    const bool deciding = State == TPhase::Decide || State == TPhase::Take;
+    const bool decision = compact == cmTake || compact == cmDiscard;
+    if (Over() || deciding != decision || MoveOf(compact) != move)
+        return std::nullopt;
+    return compact;
+}
+
+inline bool TRulesState::IsLegal(const TMove& move) const
+{
+    const std::optional<TCompactMove> compact = CompactOf(move);
+    return compact && IsLegal(*compact);
+}
+
 template <class Shown>
 void TRulesState::Deal(int first, int last, int portion, Shown&& shown)
 {

@@ -10,9 +10,15 @@ namespace {
 class TKeptSource : public TMoveSource {
 public:
     explicit TKeptSource(TMoveSource& inner) : Inner(inner) {}
-    std::optional<TMove> NextMove(const TRulesState& position, TTurn turn) override
+    std::optional<TMove> NextMove(const TSeenGame& seen, TTurn turn) override
     {
-        const std::optional<TMove> move = Inner.NextMove(position, turn);
+        // What a source is shown is what its seat may see, nothing more.
+        for (int seat = 0; seat < SeatCount; ++seat)
+            if (seat != turn.Seat)
+                EXPECT_EQ(seen.Game.Hands[seat], 0u) << "seat " << int(turn.Seat) << " sees seat " << seat;
+        EXPECT_EQ(seen.Game.Deck, decltype(seen.Game.Deck){}) << "the deck's order is hidden";
+        EXPECT_EQ(seen.Game.Hands[turn.Seat], Position.Hands[turn.Seat]);
+        const std::optional<TMove> move = Inner.NextMove(seen, turn);
         if (move)
             Kept.push_back(*move);
         return move;
