@@ -13,9 +13,11 @@ public:
     std::optional<TMove> NextMove(const TSeenGame& seen, TTurn turn) override
     {
         // What a source is shown is what its seat may see, nothing more.
-        for (int seat = 0; seat < SeatCount; ++seat)
-            if (seat != turn.Seat)
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            if (seat != turn.Seat) {
                 EXPECT_EQ(seen.Game.Hands[seat], 0u) << "seat " << int(turn.Seat) << " sees seat " << seat;
+            }
+        }
         EXPECT_EQ(seen.Game.Deck, decltype(seen.Game.Deck){}) << "the deck's order is hidden";
         EXPECT_EQ(seen.Game.Hands[turn.Seat], Position.Hands[turn.Seat]);
         const std::optional<TMove> move = Inner.NextMove(seen, turn);
