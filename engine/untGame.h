@@ -1,14 +1,18 @@
-// The game engine: one long-lived object that sets a game up, runs its bouts
-// as a small state machine, turns the human's mouse records into moves, lets
-// the computer players act, and records the result. The engine globals below
-// belong to the game in progress and are read by the computer players' step.
+// The game engine: one long-lived object that sets a game up, plays every
+// move on the rules state (Position) and adds what a table needs around it:
+// the cards flying, sounds, the status line and labels, the debug log and
+// the statistics. The game loop asks each seat's move source for its move
+// (untMoveSources.h); the human's mouse records and keys choose his. The
+// engine globals below follow the rules state and are read by the computer
+// players' step.
 //
-// TDurak's methods live in five files, one part of the game each:
+// TDurak's methods live in six files, one part of the game each:
 //   untGame.cpp          the set-up: holders, shuffle, dealing, first attacker
-//   untBout.cpp          a bout: the moves, the rule checks, the status line
-//   untHumanMoves.cpp    the human's mouse, clicks and hover clicks; options
-//   untComputerTurn.cpp  the computer seats' turn and the pause after it
-//   untPlay.cpp          the game loop and the end of a game
+//   untBout.cpp          a bout: the moves on the rules state, the status line
+//   untHumanMoves.cpp    the human's mouse, clicks, hover clicks and keys; options
+//   untComputerTurn.cpp  the computer seats' moves and the pause after them
+//   untStrongTurn.cpp    the searching computer player's move
+//   untPlay.cpp          the game loop, the seats' turns and the end of a game
 #pragma once
 
 #include <array>

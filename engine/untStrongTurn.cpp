@@ -1,7 +1,7 @@
-// The searching computer player's turn: what the seat sees is copied into a
-// compact game, the search runs (on a thread of its own while a window is to
-// stay responsive), its reckoning goes to the debug log, and the chosen move
-// is made with the same moves the human makes.
+// The searching computer player's turn: what the seat sees of the rules
+// state is copied out, the search runs (on a thread of its own while a
+// window is to stay responsive), its reckoning goes to the debug log, and
+// the chosen move goes back to the game loop as the seat's move.
 #include <algorithm>
 #include <thread>
 
