@@ -42,6 +42,7 @@ bool TopOnStart = DefaultTopOnStart;
 int WindowWidth = DefaultWindowWidth;
 int WindowHeight = DefaultWindowHeight;
 bool WindowMaximized = DefaultWindowMaximized;
+bool WindowSizeRemembered = false;
 int LogWindowLeft = 0, LogWindowTop = 0, LogWindowWidth = 0, LogWindowHeight = 0;
 int WindowScale = 100;
 bool ShowCardCounts = DefaultShowCardCounts;
@@ -74,6 +75,7 @@ void ResetSettings()
     WindowWidth = DefaultWindowWidth;
     WindowHeight = DefaultWindowHeight;
     WindowMaximized = DefaultWindowMaximized;
+    WindowSizeRemembered = false;
     LogWindowLeft = LogWindowTop = LogWindowWidth = LogWindowHeight = 0;
     WindowScale = 100;
     ShowCardCounts = DefaultShowCardCounts;

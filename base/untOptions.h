@@ -34,6 +34,9 @@ extern bool TopOnStart;        // the top ten opens at start-up
 extern int WindowWidth;
 extern int WindowHeight;
 extern bool WindowMaximized;
+// Whether the settings file held the window's size. Without it (the first
+// start) the window opens as large as the screen comfortably holds.
+extern bool WindowSizeRemembered;
 // Where the game log window was last left, in screen coordinates; a width of
 // 0 while it has never been placed.
 extern int LogWindowLeft, LogWindowTop, LogWindowWidth, LogWindowHeight;

@@ -238,6 +238,7 @@ TIniSource LoadOptions(const std::string& path, std::vector<std::string>* unkept
     // The window's place is no option of the dialog: it is read straight
     // into the settings. A size out of range (an edited file) is brought
     // into it.
+    WindowSizeRemembered = ini.ReadValue(ViewSection, "WindowWidth").has_value();
     WindowWidth = std::clamp(ini.ReadInteger(ViewSection, "WindowWidth", WindowWidth), DesignClientWidth,
                              LargestClientSide);
     WindowHeight = std::clamp(ini.ReadInteger(ViewSection, "WindowHeight", WindowHeight), DesignClientHeight,

@@ -104,10 +104,12 @@ void TCardTable::CentreOnScreen()
     // The remembered size counts the pixels of the pixel ratio it was saved
     // at: the same size on the screen under another one.
     const QScreen* here = screen();
-    const QSize remembered =
-        RememberedSize({WindowWidth, WindowHeight}, WindowScale / 100.0, here->devicePixelRatio());
     const int menuHeight = menuBar()->sizeHint().height();
     PlacedMargins = FrameMargins();
+    const QSize remembered =
+        WindowSizeRemembered
+            ? RememberedSize({WindowWidth, WindowHeight}, WindowScale / 100.0, here->devicePixelRatio())
+            : FirstStartClient(here->availableGeometry(), PlacedMargins, menuHeight);
     const TWindowPlace place = PlaceWindow(here->availableGeometry(), PlacedMargins, menuHeight, remembered);
     PlacedClient = place.Client;
     centralWidget()->setMinimumSize(place.MinimumClient);

@@ -66,6 +66,20 @@ TWindowPlace PlaceWindow(const QRect& available, const QMargins& frame, int menu
     return place;
 }
 
+QSize FirstStartClient(const QRect& available, const QMargins& frame, int menuHeight)
+{
+    const QSize design(DesignClientWidth, DesignClientHeight);
+    const QSize room(available.width() * 9 / 10, available.height() * 9 / 10);
+    const auto fits = [&](int factor) {
+        const QSize outer = (design * factor).grownBy(frame) + QSize(0, menuHeight);
+        return outer.width() <= room.width() && outer.height() <= room.height();
+    };
+    int factor = 1;
+    while (factor < LargestClientSide / DesignClientWidth && fits(factor + 1))
+        ++factor;
+    return design * factor;
+}
+
 QSize RememberedSize(const QSize& size, double savedRatio, double ratio)
 {
     const double factor = savedRatio / ratio;

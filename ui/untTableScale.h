@@ -54,6 +54,13 @@ struct TWindowPlace {
 // that the title bar, the menu and the tool bar can always be reached.
 TWindowPlace PlaceWindow(const QRect& available, const QMargins& frame, int menuHeight, const QSize& remembered);
 
+// The window's client on the first start, when no size is remembered: the
+// design size times the largest whole factor whose window, frame and menu
+// bar included, fits in nine tenths of the screen's available area, and
+// never less than the design size (PlaceWindow fits it to a small screen).
+// A suit's corner stays legible on today's screens.
+QSize FirstStartClient(const QRect& available, const QMargins& frame, int menuHeight);
+
 // A size remembered in the pixels of one device pixel ratio, in the pixels
 // of another: the same size on the screen.
 QSize RememberedSize(const QSize& size, double savedRatio, double ratio);

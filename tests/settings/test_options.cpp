@@ -563,12 +563,13 @@ TEST_F(OptionsFile, TheWindowsSizeAndStateAreReadWithinRangeAndWrittenAfterTheVi
         const char* keys;
         int width, height;
         bool maximized;
+        bool remembered;  // the file held a size: the window opens at it
     } cases[] = {
-        {"", 592, 434, false},  // an old file: the size the table was designed at
-        {"WindowWidth=1200\nWindowHeight=900\nWindowMaximized=1\n", 1200, 900, true},
-        {"WindowWidth=100\nWindowHeight=-5\n", 592, 434, false},
-        {"WindowWidth=99999\nWindowHeight=20000\n", 16384, 16384, false},
-        {"WindowWidth=wide\nWindowMaximized=yes\n", 592, 434, false},
+        {"", 592, 434, false, false},  // the first start: the window chooses its size
+        {"WindowWidth=1200\nWindowHeight=900\nWindowMaximized=1\n", 1200, 900, true, true},
+        {"WindowWidth=100\nWindowHeight=-5\n", 592, 434, false, true},
+        {"WindowWidth=99999\nWindowHeight=20000\n", 16384, 16384, false, true},
+        {"WindowWidth=wide\nWindowMaximized=yes\n", 592, 434, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -578,6 +579,7 @@ TEST_F(OptionsFile, TheWindowsSizeAndStateAreReadWithinRangeAndWrittenAfterTheVi
         EXPECT_EQ(WindowWidth, c.width);
         EXPECT_EQ(WindowHeight, c.height);
         EXPECT_EQ(WindowMaximized, c.maximized);
+        EXPECT_EQ(WindowSizeRemembered, c.remembered);
         SaveOptions(path);
         EXPECT_EQ(FileValue(path, "View", "WindowWidth"), std::to_string(c.width));
         EXPECT_EQ(FileValue(path, "View", "WindowHeight"), std::to_string(c.height));

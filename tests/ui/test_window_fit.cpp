@@ -66,6 +66,40 @@ TEST(WindowPlace, TheFrameFitsTheScreenAndTheTableShrinksOnlyWhereItMust)
     }
 }
 
+TEST(WindowPlace, TheFirstStartOpensAtTheLargestWholeFactorThatFitsNineTenthsOfTheScreen)
+{
+    // A frame with a title bar, and a menu bar, as a desktop gives them.
+    const QMargins frame{4, 30, 4, 4};
+    const int menu = 20;
+    const struct {
+        const char* what;
+        QRect available;
+        int factor;
+    } cases[] = {
+        {"1920 x 1080 with a panel", {0, 0, 1920, 1040}, 2},
+        {"3840 x 2160", {0, 0, 3840, 2160}, 4},
+        {"2560 x 1600, the width decides", {0, 0, 2560, 1600}, 3},
+        {"2560 x 1440, the height decides", {0, 0, 2560, 1400}, 2},
+        {"1366 x 768", {0, 0, 1366, 728}, 1},
+        {"800 x 600, smaller than the design with its frame", {0, 0, 800, 600}, 1},
+        {"a second screen to the right", {1920, 0, 1920, 1040}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QSize client = FirstStartClient(c.available, frame, menu);
+        EXPECT_EQ(client, QSize(DesignClientWidth, DesignClientHeight) * c.factor);
+        if (c.factor > 1) {
+            const QSize outer = client.grownBy(frame) + QSize(0, menu);
+            EXPECT_LE(outer.width(), c.available.width() * 9 / 10);
+            EXPECT_LE(outer.height(), c.available.height() * 9 / 10);
+            const QSize larger = (client / c.factor * (c.factor + 1)).grownBy(frame) + QSize(0, menu);
+            EXPECT_TRUE(larger.width() > c.available.width() * 9 / 10 ||
+                        larger.height() > c.available.height() * 9 / 10)
+                << "the next factor would not fit";
+        }
+    }
+}
+
 TEST(WindowPlace, ARememberedSizeIsTheSameSizeOnTheScreenUnderAnotherRatio)
 {
     const struct {
@@ -171,6 +205,7 @@ TEST_F(WindowFit, ASizeSavedAtAnotherRatioOpensAsLargeOnTheScreen)
     // Saved at a quarter of this screen's ratio: a quarter of the numbers in
     // its pixels, which is below the design and so opens at the design size
     // where the screen has room for it.
+    WindowSizeRemembered = true;
     WindowWidth = 1200;
     WindowHeight = 900;
     WindowScale = Ratio100() / 4;
