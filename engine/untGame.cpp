@@ -206,8 +206,11 @@ void TDurak::ChooseFirstAttacker()
             MoveRectTo(shown, shown.Left, shown.Top + dy);
             CardTable->SetCardPlace(c, remembered.Flags & ~sfFaceDown, shown, hNone);
             CardKnowledge[c] = h;
-            CardTable->MessageBox(Arg(Tr("Game", "Заходит %1,\r у него самый маленький козырь!"), {Seats[h].Name}),
-                                  Tr("Game", "Информация"), TMsgIcon::Information, TMsgButtons::Ok);
+            // The human is told in the second person.
+            const std::string text = h == hHuman
+                                         ? Tr("Game", "Заходишь ты,\rу тебя самый маленький козырь!")
+                                         : Arg(Tr("Game", "Заходит %1,\rу него самый маленький козырь!"), {Seats[h].Name});
+            CardTable->MessageBox(text, Tr("Game", "Информация"), TMsgIcon::Information, TMsgButtons::Ok);
             CardTable->SetCardPlace(c, remembered.Flags, remembered.Place, hNone);
         } else {
             Leader = static_cast<std::uint8_t>(Random(NumPlayers));

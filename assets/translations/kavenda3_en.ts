@@ -54,10 +54,6 @@
         <translation>A game was set up again before the previous one ended</translation>
     </message>
     <message>
-        <source>Заходит %1,<byte value="xd"/> у него самый маленький козырь!</source>
-        <translation>%1 leads:<byte value="xd"/> the lowest trump is theirs!</translation>
-    </message>
-    <message>
         <source>Информация</source>
         <translation>Information</translation>
     </message>
@@ -104,6 +100,14 @@
     <message>
         <source>Вам засчитано поражение, поскольку<byte value="xd"/>Вы прервали почти завершенную партию!</source>
         <translation>You are counted as the loser, because<byte value="xd"/>you stopped a game that was nearly over!</translation>
+    </message>
+    <message>
+        <source>Заходишь ты,<byte value="xd"/>у тебя самый маленький козырь!</source>
+        <translation>You lead:<byte value="xd"/>the lowest trump is yours!</translation>
+    </message>
+    <message>
+        <source>Заходит %1,<byte value="xd"/>у него самый маленький козырь!</source>
+        <translation>%1 leads:<byte value="xd"/>the lowest trump is theirs!</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,7 @@ TEST_F(GameSetup, OpeningDealGivesThreeAndThreeAndTheLowestTrumpLeads)
     EXPECT_EQ(CountEffect(efRazdacha), 18);
 
     ASSERT_EQ(table.Messages.size(), 1u);
-    EXPECT_EQ(table.Messages[0].Text, "Заходит Бивис,\r у него самый маленький козырь!");
+    EXPECT_EQ(table.Messages[0].Text, "Заходит Бивис,\rу него самый маленький козырь!");
     EXPECT_EQ(table.Messages[0].Caption, "Информация");
     EXPECT_EQ(table.Messages[0].Icon, TMsgIcon::Information);
     EXPECT_EQ(CardKnowledge[27], hLeft);
@@ -70,6 +70,19 @@ TEST_F(GameSetup, OpeningDealGivesThreeAndThreeAndTheLowestTrumpLeads)
     ASSERT_GE(table.DebugLines.size(), 2u);
     EXPECT_EQ(table.DebugLines[table.DebugLines.size() - 2], "");
     EXPECT_EQ(OemToUtf8(table.DebugLines.back()), "****КОН****");
+}
+
+TEST_F(GameSetup, TheHumanHoldingTheLowestTrumpIsToldInTheSecondPerson)
+{
+    // The left player's hand and the human's change places.
+    const std::array<std::vector<TCard>, 3> humanHoldsIt{
+        {LeftHoldsTheSixOfTrumps[1], LeftHoldsTheSixOfTrumps[0], LeftHoldsTheSixOfTrumps[2]}};
+    FixDeck(DeckFor(humanHoldsIt, Others(AllDealt(humanHoldsIt), 35)));
+    CardGame.Setup();
+    CardGame.StartBout();
+    ASSERT_EQ(table.Messages.size(), 1u);
+    EXPECT_EQ(table.Messages[0].Text, "Заходишь ты,\rу тебя самый маленький козырь!");
+    EXPECT_EQ(Leader, hHuman);
 }
 
 TEST_F(GameSetup, WhenNoHandHoldsATrumpTheLeaderIsDrawnAtRandom)
