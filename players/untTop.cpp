@@ -47,10 +47,12 @@ const bool recordsInitialised = (ResetRecords(), true);
 // names have always been compared in. A name that cannot be converted (a
 // character the code page lacks, or broken UTF-8 from a hand-edited file)
 // is ordered by its UTF-8 bytes instead, so it still has a fixed place.
+// The name as the settings file stores it, in its code page: a letter the
+// code page lacks is kept there as '?', so it sorts as '?' here too, and a
+// list read back from the file keeps the order it was saved in.
 std::string NameKey(const std::string& name)
 {
-    std::string ansi;
-    return Utf8ToAnsi(name, ansi) ? ansi : name;
+    return Utf8ToAnsiReplacing(name);
 }
 
 // The first of rows 1..10 named name; the spare row when there is none.

@@ -187,10 +187,11 @@ TEST(TopListOrder, ComesBefore)
         {"prefix before the longer name", Rec("Иван", 1, 0, 1), Rec("Иванов", 1, 0, 1), true, false},
         {"case counts: Я (0xDF) before а (0xE0)", Rec("Яна", 1, 0, 1), Rec("аня", 1, 0, 1), true, false},
         {"case counts in Latin", Rec("Ivan", 1, 0, 1), Rec("ivan", 1, 0, 1), true, false},
-        // Ω has no Windows-1251 byte: the name is ordered by its UTF-8 bytes
-        // CE A9, between Ж (0xC6) and Я (0xDF).
-        {"unconvertible name after Ж", Rec("Жанна", 1, 0, 1), Rec("Ωmega", 1, 0, 1), true, false},
-        {"unconvertible name before Я", Rec("Ωmega", 1, 0, 1), Rec("Яна", 1, 0, 1), true, false},
+        // Ω has no Windows-1251 byte: the file keeps it as '?' (0x3F), and the
+        // name sorts as kept, so that a list read back keeps its order.
+        {"a letter the code page lacks sorts as its '?'", Rec("Ωmega", 1, 0, 1), Rec("Жанна", 1, 0, 1), true, false},
+        {"'?' after the digits", Rec("7up", 1, 0, 1), Rec("Ωmega", 1, 0, 1), true, false},
+        {"the same as the name the file keeps", Rec("?mega", 1, 0, 1), Rec("Ωmega", 1, 0, 1), false, false},
         {"identical records", Rec("Вася", 2, 1, 3, "a"), Rec("Вася", 2, 1, 3, "b"), false, false},
     };
     for (const Case& c : cases) {
