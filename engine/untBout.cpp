@@ -17,9 +17,9 @@
 
 namespace {
 
-// What the status line and the seat labels say now. They are kept between calls so that composing them anew
-// reuses their storage: the state is shown after every move, and the
-// simulator makes millions of moves.
+// What the status line and the seat labels say now. They are kept between
+// calls so that composing them anew reuses their storage: the state is shown
+// after every move, and the simulator makes millions of moves.
 std::string StatusLine;
 std::array<TSeatLabel, SeatCount> SeatLabels;
 
@@ -384,29 +384,25 @@ void TDurak::StartBout()
 
 void TDurak::Attack(int seat, int position)
 {
-    if (!CanAttack(seat, position)) {
-        PlayEffect(efHodErr);
-        return;
-    }
-    CarryOut(*HandMove(seat, position), position);
+    CarryOutIf(CanAttack(seat, position), seat, position);
 }
 
 void TDurak::Defend(int seat, int position)
 {
-    if (!CanDefend(seat, position)) {
-        PlayEffect(efHodErr);
-        return;
-    }
-    CarryOut(*HandMove(seat, position), position);
+    CarryOutIf(CanDefend(seat, position), seat, position);
 }
 
 void TDurak::ThrowIn(int seat, int position)
 {
-    if (!CanThrowIn(seat, position)) {
+    CarryOutIf(CanThrowIn(seat, position), seat, position);
+}
+
+void TDurak::CarryOutIf(bool allowed, int seat, int position)
+{
+    if (allowed)
+        CarryOut(*HandMove(seat, position), position);
+    else
         PlayEffect(efHodErr);
-        return;
-    }
-    CarryOut(*HandMove(seat, position), position);
 }
 
 bool TDurak::MakeMove(const TMove& move)

@@ -1,7 +1,7 @@
 // The computer seats' turn: copy what the acting seat may see into the
-// computer players' view, ask the decision that fits the state, and give
-// it to the game loop as the seat's move, checked and made as the human's. A seat at the
-// beginner's level now and then slips from that decision.
+// computer players' view, ask the decision that fits the state, and give it
+// to the game loop as the seat's move, checked and made as the human's. A
+// seat at the beginner's level now and then slips from that decision.
 #include <algorithm>
 #include <chrono>
 

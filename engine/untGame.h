@@ -221,6 +221,9 @@ private:
     // hand, -1 for none), a pass or a give-up: the rules state takes it, the
     // cards follow, the observers hear of it and the new state is shown.
     void CarryOut(const TMove& move, int position);
+    // The move of the card at the position (-1: a pass or give-up) when the
+    // rules allow it, else the refusal's sound (Attack, Defend, ThrowIn).
+    void CarryOutIf(bool allowed, int seat, int position);
     void GameOver();
     void AbortEnding();
     // Chooses the human's move a click means; `position` is the card's for
